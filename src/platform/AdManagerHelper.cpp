@@ -1,0 +1,85 @@
+#include "platform/AdManagerHelper.h"
+#include "platform/AdService.h"
+#include "platform/Node.h"
+
+namespace {
+AdManagerHelper* registered = nullptr;
+}  // namespace
+
+AdManagerHelper::~AdManagerHelper() {
+    if (registered == this) registered = nullptr;
+}
+
+AdManagerHelper* AdManagerHelper::Instance() { return registered; }
+
+void AdManagerHelper::Awake() {
+    if (registered && registered != this) {
+        SetEnabled(false);
+        GetNode()->Destroy();
+        return;
+    }
+    registered = this;
+}
+
+void AdManagerHelper::OnEnable() {
+    if (registered != this || !service_) return;
+    service_->SetListener({[this] { OnInterstitialClosed(); }, [this] { OnRewardedClosed(true); },
+                           [this] { OnRewardedClosed(false); }});
+}
+
+void AdManagerHelper::OnDisable() {
+    if (registered == this && service_) service_->SetListener({});
+}
+
+void AdManagerHelper::Update(float dt) {
+    if (registered == this && service_) service_->Tick(dt);
+}
+
+void AdManagerHelper::ShowInterstitialAd(std::function<void()> callback) {
+    if (!service_ || !IsActive() || !service_->IsInterstitialReady()) {
+        if (callback) callback();
+        return;
+    }
+    pendingInterstitial_ = std::move(callback);
+    service_->ShowInterstitial();
+}
+
+void AdManagerHelper::ShowRewardedAd(std::function<void(bool)> callback) {
+    if (!IsRewardedVideoReady()) {
+        if (callback) callback(false);
+        return;
+    }
+    pendingRewarded_ = std::move(callback);
+    service_->ShowRewarded();
+}
+
+bool AdManagerHelper::IsRewardedVideoReady() const {
+    return service_ && IsActive() && service_->IsRewardedReady();
+}
+
+void AdManagerHelper::OnInterstitialClosed() {
+    auto callback = std::move(pendingInterstitial_);
+    pendingInterstitial_ = nullptr;
+    if (callback) callback();
+}
+
+void AdManagerHelper::OnRewardedClosed(bool done) {
+    auto callback = std::move(pendingRewarded_);
+    pendingRewarded_ = nullptr;
+    if (callback) callback(done);
+}
+
+void AdManagerHelper::RequestInterstitial(std::function<void()> callback) {
+    if (AdManagerHelper* adapter = Instance()) adapter->ShowInterstitialAd(std::move(callback));
+    else if (callback) callback();
+}
+
+void AdManagerHelper::RequestRewarded(std::function<void(bool)> callback) {
+    if (AdManagerHelper* adapter = Instance()) adapter->ShowRewardedAd(std::move(callback));
+    else if (callback) callback(false);
+}
+
+bool AdManagerHelper::RewardedReady() {
+    AdManagerHelper* adapter = Instance();
+    return adapter && adapter->IsRewardedVideoReady();
+}

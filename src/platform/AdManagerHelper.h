@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include "platform/AdService.h"
+#include "platform/Component.h"
+
+// The one adapter between the game and the advertising service. It turns the service's notifications
+// into exactly one callback per request: a request finds an ad ready and keeps its callback until the ad
+// closes, or finds none and answers at once. A new request replaces the pending one of its kind.
+// The first adapter created registers itself as Instance; later ones remove themselves.
+class AdManagerHelper : public Component {
+public:
+    explicit AdManagerHelper(std::unique_ptr<AdService> service) : service_(std::move(service)) {}
+    ~AdManagerHelper() override;
+
+    static AdManagerHelper* Instance();
+
+    void ShowInterstitialAd(std::function<void()> callback);
+    void ShowRewardedAd(std::function<void(bool done)> callback);
+    bool IsRewardedVideoReady() const;
+
+    // The same requests through whichever adapter is registered; with none, nothing is ready and the
+    // callbacks answer at once.
+    static void RequestInterstitial(std::function<void()> callback);
+    static void RequestRewarded(std::function<void(bool done)> callback);
+    static bool RewardedReady();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update(float dt) override;
+
+private:
+    void OnInterstitialClosed();
+    void OnRewardedClosed(bool done);
+
+    std::unique_ptr<AdService> service_;
+    std::function<void()> pendingInterstitial_;
+    std::function<void(bool)> pendingRewarded_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// Music and one-shot cues by asset path ("Sounds/click.wav"). Silent and harmless when the machine has
+// no audio device or the engine runs without audio; tests can listen to what would have played.
+class Audio {
+public:
+    enum class Event { Cue, MusicStart, MusicStop };
+    using Listener = std::function<void(Event, const std::string& path)>;
+
+    // Opens the audio device; false (logged) when there is none, and everything stays silent.
+    static bool Open();
+    static void Close();
+    static bool IsOpen();
+
+    static void PlayCue(const std::string& path);
+    // Starts the track from its beginning, looping.
+    static void PlayMusic(const std::string& path);
+    static void StopMusic();
+    static bool MusicPlaying();
+    // While the app is in the background the music pauses, and resumes when it comes back.
+    static void PauseForBackground();
+    static void ResumeFromBackground();
+
+    static void SetListener(Listener listener);
+};

@@ -1,0 +1,323 @@
+#include "platform/Engine.h"
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/FadeGroup.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Renderer.h"
+#include "platform/Slider.h"
+#include "platform/TextInput.h"
+#include "platform/TweenManager.h"
+#include "platform/WaitScheduler.h"
+#include "platform/Web.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+Engine* current = nullptr;
+bool dirty = true;
+
+template <class T>
+bool Alive(T* pointer, const std::weak_ptr<void>& token) {
+    return pointer && !token.expired();
+}
+}  // namespace
+
+Engine::Engine(EngineMode mode) {
+    backend_ = CreateSdlBackend(mode, startupError_);
+    Setup();
+    if (backend_ && mode == EngineMode::Window) Audio::Open();
+}
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) { Setup(); }
+
+void Engine::Setup() {
+    if (current) Log::Error("A second engine was started; the newest one is current");
+    current = this;
+    dirty = true;
+    waits_ = std::make_unique<WaitScheduler>();
+    tweens_ = std::make_unique<TweenManager>();
+    screenRoot_ = std::make_unique<Node>("Screen");
+    persistentRoot_ = std::make_unique<Node>("Persistent");
+}
+
+Engine::~Engine() {
+    screenRoot_.reset();
+    persistentRoot_.reset();
+    tweens_->Clear();
+    waits_->Clear();
+    Audio::Close();
+    backend_.reset();
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+EngineMode Engine::Mode() const { return backend_ ? backend_->Mode() : EngineMode::None; }
+
+void Engine::MarkDirty() { dirty = true; }
+
+void Engine::RegisterScreen(const std::string& name, Builder builder) {
+    screens_.push_back({name, std::move(builder)});
+}
+
+void Engine::LoadScreen(const std::string& name) {
+    auto it = std::find_if(screens_.begin(), screens_.end(), [&](auto& s) { return s.name == name; });
+    if (it == screens_.end()) {
+        Log::Error("LoadScreen: no screen is named \"" + name + "\"");
+        return;
+    }
+    pendingScreen_ = static_cast<int>(it - screens_.begin());
+}
+
+void Engine::LoadScreen(int index) {
+    if (index < 0 || index >= static_cast<int>(screens_.size())) {
+        Log::Error("LoadScreen: no screen has index " + std::to_string(index));
+        return;
+    }
+    pendingScreen_ = index;
+}
+
+void Engine::KeepAcrossScreens(Node* node) {
+    if (node && node->Parent()) node->SetParent(persistentRoot_.get());
+}
+
+void Engine::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+
+void Engine::QueueStart(Component* component) {
+    pendingStarts_.push_back({component->AliveToken(), component, frame_});
+}
+
+void Engine::Tick(float realSeconds) {
+    ++frame_;
+    if (backend_) {
+        std::vector<InputEvent> events;
+        backend_->PollEvents(events);
+        for (const InputEvent& event : events) HandleInput(event);
+    }
+    RunPendingStarts();
+    const float dt = realSeconds * timeScale_;
+    gameTime_ += dt;
+    UpdateTree(*screenRoot_, dt);
+    UpdateTree(*persistentRoot_, dt);
+    waits_->RunDue(gameTime_);
+    Web::DeliverFinished();
+    tweens_->Step(dt);
+    screenRoot_->SweepDestroyed();
+    persistentRoot_->SweepDestroyed();
+    ApplyScreenChange();
+    Draw();
+}
+
+void Engine::RunPendingStarts() {
+    std::vector<PendingStart> due;
+    std::vector<PendingStart> later;
+    for (PendingStart& entry : pendingStarts_) (entry.frame < frame_ ? due : later).push_back(entry);
+    pendingStarts_ = std::move(later);
+    for (PendingStart& entry : due) {
+        if (entry.alive.expired() || entry.component->started_ || !entry.component->IsActive()) continue;
+        entry.component->started_ = true;
+        entry.component->Start();
+    }
+}
+
+void Engine::UpdateTree(Node& node, float dt) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* component = node.ComponentAt(i);
+        if (component->HasStarted() && component->IsActive()) component->Update(dt);
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) UpdateTree(*node.Child(i), dt);
+}
+
+void Engine::ApplyScreenChange() {
+    if (pendingScreen_ < 0) return;
+    const int index = pendingScreen_;
+    pendingScreen_ = -1;
+    pressed_ = nullptr;
+    dragging_ = nullptr;
+    Focus(nullptr);
+    // Everything of the old screen goes first: its nodes, components, waits, tweens and web callbacks,
+    // all of which hold only its alive tokens.
+    screenRoot_ = std::make_unique<Node>("Screen");
+    screenIndex_ = index;
+    screenName_ = screens_[index].name;
+    Log::Info("Screen: " + screenName_);
+    screens_[index].builder(*screenRoot_);
+    dirty = true;
+}
+
+void Engine::Draw() {
+    drawnLastFrame_ = false;
+    if (!dirty || !backend_) return;
+    dirty = false;
+    Renderer* renderer = backend_->BeginFrame();
+    if (!renderer) return;
+    DrawTree(*screenRoot_, *renderer, 1);
+    DrawTree(*persistentRoot_, *renderer, 1);
+    backend_->EndFrame();
+    drawnLastFrame_ = true;
+}
+
+void Engine::DrawTree(Node& node, Renderer& renderer, float alpha) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
+    if (auto* group = node.GetComponent<FadeGroup>(); group && group->Enabled()) alpha *= group->Alpha();
+    if (alpha <= FadeGroup::INVISIBLE) return;
+    const DrawState state{alpha};
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* component = node.ComponentAt(i);
+        if (component->Enabled()) component->Draw(renderer, state);
+    }
+    for (size_t i = 0; i < node.ChildCount(); ++i) DrawTree(*node.Child(i), renderer, alpha);
+}
+
+bool Engine::SaveScreenshot(const std::string& pngPath) {
+    if (!backend_) return false;
+    dirty = true;
+    Draw();
+    return drawnLastFrame_ && backend_->SaveScreenshot(pngPath);
+}
+
+int Engine::Run() {
+    using clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
+    auto last = clock::now();
+    while (!quit_) {
+        const auto start = clock::now();
+        const float real = std::min(0.1f, std::chrono::duration<float>(start - last).count());
+        last = start;
+        Tick(real);
+        // A frame that presented waited for vsync already; any other frame sleeps out its 1/60 s, so an
+        // idle screen costs almost nothing.
+        const auto spent = clock::now() - start;
+        if (spent < frameLength) std::this_thread::sleep_for(frameLength - spent);
+    }
+    return 0;
+}
+
+// ---- input ----
+
+namespace {
+// The component a tap at `point` reaches in this subtree, searched top-most first. A blocking image
+// stops the search (stops taps reaching what lies under a dialog).
+Component* HitTest(const Node& node, Vec2 point, bool& blocked) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
+    if (auto* group = node.GetComponent<FadeGroup>(); group && group->Enabled() && group->Alpha() <= FadeGroup::INVISIBLE)
+        return nullptr;
+    for (size_t i = node.ChildCount(); i-- > 0;) {
+        if (Component* hit = HitTest(*node.Child(i), point, blocked)) return hit;
+        if (blocked) return nullptr;
+    }
+    if (!node.ContainsWorldPoint(point)) return nullptr;
+    if (auto* button = node.GetComponent<Button>(); button && button->IsActive()) return button;
+    if (auto* slider = node.GetComponent<Slider>(); slider && slider->IsActive()) return slider;
+    if (auto* input = node.GetComponent<TextInput>(); input && input->IsActive()) return input;
+    if (auto* image = node.GetComponent<Image>(); image && image->IsActive() && image->BlocksInput()) blocked = true;
+    return nullptr;
+}
+
+Component* HitTestAll(const Node& screen, const Node& persistent, Vec2 point) {
+    bool blocked = false;
+    if (Component* hit = HitTest(persistent, point, blocked)) return hit;
+    if (blocked) return nullptr;
+    return HitTest(screen, point, blocked);
+}
+
+Button* FindHotkeyButton(const Node& node, Key key) {
+    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
+    for (size_t i = node.ChildCount(); i-- > 0;)
+        if (Button* found = FindHotkeyButton(*node.Child(i), key)) return found;
+    auto* button = node.GetComponent<Button>();
+    return button && button->Hotkey() == key && button->CanBeClicked() ? button : nullptr;
+}
+}  // namespace
+
+Button* Engine::ButtonAt(Vec2 canvasPoint) const {
+    return dynamic_cast<Button*>(HitTestAll(*screenRoot_, *persistentRoot_, canvasPoint));
+}
+
+void Engine::Focus(TextInput* input) {
+    if (Alive(focused_, focusedAlive_) && focused_ != input) {
+        TextInput* previous = focused_;
+        focused_ = nullptr;
+        previous->EndEdit();
+    }
+    focused_ = input;
+    focusedAlive_ = input ? input->AliveToken() : std::weak_ptr<void>();
+    if (backend_) {
+        if (input) backend_->StartTextInput();
+        else backend_->StopTextInput();
+    }
+    dirty = true;
+}
+
+void Engine::HandleInput(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::PointerDown:
+        case InputEvent::Type::PointerMove:
+        case InputEvent::Type::PointerUp: DispatchPointer(event); break;
+        case InputEvent::Type::KeyDown: DispatchKey(event); break;
+        case InputEvent::Type::Text:
+            if (Alive(focused_, focusedAlive_)) focused_->Type(event.text);
+            break;
+        case InputEvent::Type::Quit: quit_ = true; break;
+        case InputEvent::Type::WillEnterBackground: Audio::PauseForBackground(); break;
+        case InputEvent::Type::DidEnterForeground: Audio::ResumeFromBackground(); break;
+    }
+}
+
+void Engine::DispatchPointer(const InputEvent& event) {
+    if (event.type == InputEvent::Type::PointerDown) {
+        Component* hit = HitTestAll(*screenRoot_, *persistentRoot_, event.position);
+        auto* input = dynamic_cast<TextInput*>(hit);
+        Focus(input);
+        if (auto* button = dynamic_cast<Button*>(hit); button && button->CanBeClicked()) {
+            pressed_ = button;
+            pressedAlive_ = button->AliveToken();
+            button->SetPressed(true);
+        } else if (auto* slider = dynamic_cast<Slider*>(hit)) {
+            dragging_ = slider;
+            draggingAlive_ = slider->AliveToken();
+            slider->DragTo(event.position.x);
+        }
+        return;
+    }
+    if (event.type == InputEvent::Type::PointerMove) {
+        if (Alive(dragging_, draggingAlive_)) dragging_->DragTo(event.position.x);
+        return;
+    }
+    dragging_ = nullptr;
+    if (!Alive(pressed_, pressedAlive_)) return;
+    Button* button = pressed_;
+    pressed_ = nullptr;
+    button->SetPressed(false);
+    if (button->CanBeClicked() && button->GetNode()->ContainsWorldPoint(event.position)) button->Click();
+}
+
+void Engine::DispatchKey(const InputEvent& event) {
+    if (Alive(focused_, focusedAlive_)) {
+        if (event.key == Key::Backspace) focused_->Backspace();
+        else if (event.key == Key::Enter || event.key == Key::Escape) Focus(nullptr);
+        return;
+    }
+    Button* button = FindHotkeyButton(*persistentRoot_, event.key);
+    if (!button) button = FindHotkeyButton(*screenRoot_, event.key);
+    // A hotkey does what a tap on its button would: nothing when a dialog covers the button.
+    if (!button) return;
+    const Vec3 center = button->GetNode()->Position();
+    if (ButtonAt({center.x, center.y}) == button) button->Click();
+}
+
+void Engine::TapNode(const Node* node) {
+    const Vec3 center = node->Position();
+    InputEvent event;
+    event.position = {center.x, center.y};
+    event.type = InputEvent::Type::PointerDown;
+    HandleInput(event);
+    event.type = InputEvent::Type::PointerUp;
+    HandleInput(event);
+}

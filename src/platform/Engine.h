@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/Backend.h"
+#include "platform/Vec2.h"
+
+class Node;
+class TweenManager;
+class WaitScheduler;
+class Component;
+class TextInput;
+
+// Owns the backend, the current screen, game time and the objects that outlive screens. One engine
+// runs at a time; game code reaches it through Engine::Current().
+//
+// A frame: input, pending Starts, Updates, due waits and web results, tweens, removal of destroyed
+// nodes and the screen change, then drawing when something visible changed.
+class Engine {
+public:
+    static constexpr float CANVAS_WIDTH = 1280;
+    static constexpr float CANVAS_HEIGHT = 720;
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+    using Builder = std::function<void(Node& root)>;
+
+    // Fails (see StartupError) only when the mode needs a display or renderer that is missing.
+    explicit Engine(EngineMode mode);
+    // Runs on a backend given by the caller (tests may bring their own).
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    bool Ok() const { return backend_ != nullptr; }
+    const std::string& StartupError() const { return startupError_; }
+    EngineMode Mode() const;
+
+    // Screens, in build order: index 0 is the start-up screen.
+    void RegisterScreen(const std::string& name, Builder builder);
+    // Both take effect at the end of the frame. An unknown name or index logs an error and changes nothing.
+    void LoadScreen(const std::string& name);
+    void LoadScreen(int index);
+    const std::string& ScreenName() const { return screenName_; }
+    int ScreenIndex() const { return screenIndex_; }
+    Node* ScreenRoot() const { return screenRoot_.get(); }
+    // Nodes under it live for the whole run (the sound manager, the spin clock, the ad adapter).
+    Node* PersistentRoot() const { return persistentRoot_.get(); }
+    void KeepAcrossScreens(Node* node);
+
+    // One frame with `realSeconds` of real time; game time advances by realSeconds × time scale.
+    void Tick(float realSeconds = FRAME_SECONDS);
+    // The real-time loop for the window; returns when the player closes the window.
+    int Run();
+    void Quit() { quit_ = true; }
+
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale);
+    double GameTime() const { return gameTime_; }
+    uint64_t FrameCount() const { return frame_; }
+
+    WaitScheduler& Waits() { return *waits_; }
+    TweenManager& Tweens() { return *tweens_; }
+
+    // Input, as the backend or a test reports it, in canvas units (origin at the centre, y up).
+    void HandleInput(const struct InputEvent& event);
+    // Presses and releases the pointer at the centre of a node: what a player's tap on it does.
+    void TapNode(const Node* node);
+    // The top-most clickable button under a canvas point, or none.
+    class Button* ButtonAt(Vec2 canvasPoint) const;
+    void Focus(TextInput* input);
+    TextInput* Focused() const { return focused_; }
+
+    // Marks the screen as changed so the next frame is drawn. Every setter of a node or widget calls it.
+    static void MarkDirty();
+    bool DrawnLastFrame() const { return drawnLastFrame_; }
+    // Draws the current tree now and saves it; false without a renderer.
+    bool SaveScreenshot(const std::string& pngPath);
+
+    // Components that became active and wait for their Start at the beginning of the next frame.
+    void QueueStart(Component* component);
+
+private:
+    void Setup();
+    void RunPendingStarts();
+    void UpdateTree(Node& node, float dt);
+    void ApplyScreenChange();
+    void Draw();
+    void DrawTree(Node& node, class Renderer& renderer, float alpha);
+    void DispatchPointer(const InputEvent& event);
+    void DispatchKey(const InputEvent& event);
+
+    std::unique_ptr<Backend> backend_;
+    std::string startupError_;
+    std::unique_ptr<WaitScheduler> waits_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Node> screenRoot_;
+    std::unique_ptr<Node> persistentRoot_;
+    struct ScreenEntry {
+        std::string name;
+        Builder builder;
+    };
+    std::vector<ScreenEntry> screens_;
+    int pendingScreen_ = -1;
+    int screenIndex_ = -1;
+    std::string screenName_;
+    struct PendingStart {
+        std::weak_ptr<void> alive;
+        Component* component;
+        uint64_t frame;
+    };
+    std::vector<PendingStart> pendingStarts_;
+    float timeScale_ = 1;
+    double gameTime_ = 0;
+    uint64_t frame_ = 0;
+    bool quit_ = false;
+    bool drawnLastFrame_ = false;
+    class Button* pressed_ = nullptr;
+    std::weak_ptr<void> pressedAlive_;
+    class Slider* dragging_ = nullptr;
+    std::weak_ptr<void> draggingAlive_;
+    TextInput* focused_ = nullptr;
+    std::weak_ptr<void> focusedAlive_;
+};

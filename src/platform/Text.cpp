@@ -1,0 +1,129 @@
+#include "platform/Text.h"
+#include <algorithm>
+#include <cstdlib>
+#include "platform/Engine.h"
+#include "platform/Node.h"
+
+namespace {
+constexpr float MIN_FONT_SIZE = 8;
+
+bool NamedColor(const std::string& name, Color& color) {
+    static const struct {
+        const char* name;
+        Color color;
+    } named[] = {{"yellow", Color::Yellow()},       {"white", Color::White()},
+                 {"black", Color::Black()},         {"red", {1, 0.2f, 0.2f, 1}},
+                 {"green", {0.3f, 0.9f, 0.3f, 1}},  {"blue", {0.3f, 0.55f, 1, 1}},
+                 {"orange", {1, 0.6f, 0.1f, 1}},    {"gray", {0.6f, 0.6f, 0.6f, 1}}};
+    for (auto& entry : named)
+        if (name == entry.name) {
+            color = entry.color;
+            return true;
+        }
+    if (name.size() == 7 && name[0] == '#') {
+        const unsigned long rgb = std::strtoul(name.c_str() + 1, nullptr, 16);
+        color = {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void Text::SetText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    Engine::MarkDirty();
+}
+
+void Text::SetFontSize(float size) {
+    fontSize_ = size;
+    Engine::MarkDirty();
+}
+
+void Text::SetBold(bool bold) {
+    bold_ = bold;
+    Engine::MarkDirty();
+}
+
+void Text::SetColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    Engine::MarkDirty();
+}
+
+void Text::SetAlign(TextAlign align) {
+    align_ = align;
+    Engine::MarkDirty();
+}
+
+void Text::SetShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    Engine::MarkDirty();
+}
+
+std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseColor) {
+    std::vector<Span> spans;
+    std::vector<Color> colors{baseColor};
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) spans.push_back({current, colors.back()});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 7, "<color=") == 0) {
+            const size_t close = text.find('>', i);
+            Color color;
+            if (close != std::string::npos && NamedColor(text.substr(i + 7, close - i - 7), color)) {
+                flush();
+                colors.push_back(color);
+                i = close + 1;
+                continue;
+            }
+        } else if (text.compare(i, 8, "</color>") == 0 && colors.size() > 1) {
+            flush();
+            colors.pop_back();
+            i += 8;
+            continue;
+        }
+        current += text[i++];
+    }
+    flush();
+    return spans;
+}
+
+std::string Text::PlainText() const {
+    std::string plain;
+    for (auto& span : ParseMarkup(text_, color_)) plain += span.text;
+    return plain;
+}
+
+void Text::Draw(Renderer& renderer, const DrawState& state) {
+    if (text_.empty()) return;
+    Node* node = GetNode();
+    const Vec3 position = node->Position();
+    const Vec2 scale = node->WorldScale();
+    const float boxWidth = node->Size().x * std::abs(scale.x);
+    float size = fontSize_ * std::abs(scale.y);
+    if (size < 1) return;
+    std::vector<Span> spans = ParseMarkup(text_, color_);
+    auto widthAt = [&](float fontSize) {
+        float width = 0;
+        for (auto& span : spans) width += renderer.MeasureText(span.text, fontSize, bold_).x;
+        return width;
+    };
+    float width = widthAt(size);
+    if (shrinkToFit_ && width > boxWidth && boxWidth > 0) {
+        size = std::max(MIN_FONT_SIZE, size * boxWidth / width);
+        width = widthAt(size);
+    }
+    float x = position.x - width / 2;
+    if (align_ == TextAlign::Left) x = position.x - boxWidth / 2;
+    if (align_ == TextAlign::Right) x = position.x + boxWidth / 2 - width;
+    for (auto& span : spans) {
+        Color color = span.color;
+        color.a *= state.alpha;
+        renderer.DrawTextRun(span.text, {x, position.y}, size, bold_, color);
+        x += renderer.MeasureText(span.text, size, bold_).x;
+    }
+}

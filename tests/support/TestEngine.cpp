@@ -1,0 +1,94 @@
+#include "support/TestEngine.h"
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include "platform/Clock.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Web.h"
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::random_device device;
+    const fs::path base = fs::temp_directory_path() / "pocket-holdem-tests";
+    fs::create_directories(base);
+    for (;;) {
+        fs::path candidate = base / ("t" + std::to_string(device()));
+        if (fs::create_directory(candidate)) {
+            path_ = candidate.string();
+            break;
+        }
+    }
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+LogCapture::LogCapture() {
+    Log::SetListener([this](Log::Level level, const std::string& line) {
+        lines_.push_back(line);
+        if (level == Log::Level::Error) errors_.push_back(line);
+    });
+}
+
+LogCapture::~LogCapture() { Log::SetListener({}); }
+
+bool LogCapture::Contains(const std::string& fragment) const {
+    for (auto& line : lines_)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::ContainsError(const std::string& fragment) const {
+    for (auto& line : errors_)
+        if (line.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void EngineTest::SetUp() {
+    Log::SetEcho(std::getenv("POCKET_HOLDEM_TEST_LOG") != nullptr);
+    setenv("POCKET_HOLDEM_DATA_DIR", data_.Path().c_str(), 1);
+    ASSERT_TRUE(Prefs::Open(data_.Path()));
+    Resources::SetRoot(POCKET_HOLDEM_TEST_ASSET_DIR);
+    Random::Seed(12345);
+    SetNow(now_);
+    engine_ = std::make_unique<Engine>(mode_);
+    ASSERT_TRUE(engine_->Ok()) << engine_->StartupError();
+}
+
+void EngineTest::TearDown() {
+    engine_.reset();
+    Web::Shutdown();
+    Resources::ClearCache();
+    Prefs::Close();
+    Clock::SetSource({});
+    Log::SetListener({});
+}
+
+void EngineTest::Tick(int frames, float frameSeconds) {
+    for (int i = 0; i < frames; ++i) engine_->Tick(frameSeconds);
+}
+
+void EngineTest::Advance(float seconds, float frameSeconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-4f));
+    Tick(frames, frameSeconds);
+}
+
+void EngineTest::SetNow(int64_t epochSeconds) {
+    now_ = epochSeconds;
+    Clock::SetSource([this] { return now_; });
+}
+
+void EngineTest::ReopenStore() {
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(data_.Path()));
+}
+
+std::string ScreenshotPath(const std::string& name) {
+    fs::create_directories(POCKET_HOLDEM_SCREENSHOT_DIR);
+    return (fs::path(POCKET_HOLDEM_SCREENSHOT_DIR) / (name + ".png")).string();
+}
