@@ -7,6 +7,9 @@
 #include "platform/TweenManager.h"
 
 namespace {
+// Frame steps of 1/60 s do not add up to round numbers; a tween of 0.5 s must end on its thirtieth frame.
+constexpr float TIME_EPSILON = 1e-5f;
+
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -70,7 +73,8 @@ bool Tween::Step(float dt) {
 
 bool Tween::Advance(float dt) {
     elapsed_ += dt;
-    const float progress = duration_ <= 0 ? 1 : std::min(1.0f, elapsed_ / duration_);
+    const float progress =
+        elapsed_ + TIME_EPSILON >= duration_ ? 1 : std::min(1.0f, elapsed_ / duration_);
     Apply(Easing::Evaluate(ease_, progress));
     return progress >= 1;
 }
@@ -155,7 +159,7 @@ bool Sequence::Advance(float dt) {
     bool allDone = true;
     for (Member& member : members_) {
         if (member.done) continue;
-        if (elapsed_ < member.start) {
+        if (elapsed_ + TIME_EPSILON < member.start) {
             allDone = false;
             continue;
         }
@@ -163,5 +167,5 @@ bool Sequence::Advance(float dt) {
         member.done = member.tween->Step(std::max(0.0f, memberDelta));
         allDone = allDone && member.done;
     }
-    return allDone && elapsed_ >= duration_;
+    return allDone && elapsed_ + TIME_EPSILON >= duration_;
 }

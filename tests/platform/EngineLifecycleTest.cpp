@@ -20,11 +20,14 @@ struct Recorder : Component {
     void OnDestroy() override { events->push_back("OnDestroy"); }
 };
 
-class EngineLifecycle : public EngineTest {};
+class EngineLifecycle : public EngineTest {
+protected:
+    // Outlives the engine of the test, which records OnDestroy when it goes.
+    std::vector<std::string> events;
+};
 }  // namespace
 
 TEST_F(EngineLifecycle, ANodeShownDuringAFrameStartsInTheNextFrame) {
-    std::vector<std::string> events;
     Node* hidden = engine().ScreenRoot()->CreateChild("hidden");
     hidden->SetActive(false);
     hidden->AddComponent<Recorder>(&events);
@@ -44,7 +47,6 @@ TEST_F(EngineLifecycle, ANodeShownDuringAFrameStartsInTheNextFrame) {
 }
 
 TEST_F(EngineLifecycle, HidingAndShowingCallsDisableAndEnableButNeverStartsTwice) {
-    std::vector<std::string> events;
     Node* node = engine().ScreenRoot()->CreateChild("n");
     node->AddComponent<Recorder>(&events);
     Tick(1);
@@ -57,7 +59,6 @@ TEST_F(EngineLifecycle, HidingAndShowingCallsDisableAndEnableButNeverStartsTwice
 }
 
 TEST_F(EngineLifecycle, ParentActivityGovernsChildren) {
-    std::vector<std::string> events;
     Node* parent = engine().ScreenRoot()->CreateChild("parent");
     Node* child = parent->CreateChild("child");
     child->AddComponent<Recorder>(&events);
@@ -69,7 +70,6 @@ TEST_F(EngineLifecycle, ParentActivityGovernsChildren) {
 }
 
 TEST_F(EngineLifecycle, ScreensChangeAtTheEndOfTheFrameAndDestroyTheOldScreen) {
-    std::vector<std::string> events;
     int homeBuilt = 0;
     engine().RegisterScreen("Start", [&](Node& root) { root.CreateChild("a")->AddComponent<Recorder>(&events); });
     engine().RegisterScreen("Home", [&](Node& root) {

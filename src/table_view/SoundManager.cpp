@@ -1,0 +1,58 @@
+#include "table_view/SoundManager.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+
+namespace {
+SoundManager* registered = nullptr;
+}  // namespace
+
+SoundManager::~SoundManager() {
+    if (registered == this) registered = nullptr;
+}
+
+SoundManager* SoundManager::Instance() { return registered; }
+
+void SoundManager::Awake() {
+    // A first run has sound and music on.
+    if (!Prefs::HasKey(SOUND_KEY)) {
+        Prefs::SetInt(SOUND_KEY, 1);
+        Prefs::SetInt(MUSIC_KEY, 1);
+    }
+    if (registered && registered != this) {
+        SetEnabled(false);
+        GetNode()->Destroy();
+        return;
+    }
+    registered = this;
+    if (Engine* engine = Engine::Current()) engine->KeepAcrossScreens(GetNode());
+}
+
+void SoundManager::Start() {
+    CheckSound();
+    CheckMusic();
+}
+
+void SoundManager::CheckSound() { onSound = Prefs::GetInt(SOUND_KEY) != 0; }
+
+void SoundManager::CheckMusic() {
+    if (Prefs::GetInt(MUSIC_KEY) != 0) Audio::PlayMusic(bgClip);
+    else Audio::StopMusic();
+}
+
+void SoundManager::Play(std::string SoundManager::*clip) {
+    if (registered && registered->onSound) Audio::PlayCue(registered->*clip);
+}
+
+void SoundManager::ClickBtn() { Play(&SoundManager::clickBtnClip); }
+void SoundManager::IncreaseMoney() { Play(&SoundManager::increaseClip); }
+void SoundManager::Fold() { Play(&SoundManager::foldClip); }
+void SoundManager::Call() { Play(&SoundManager::callClip); }
+void SoundManager::Check() { Play(&SoundManager::checkClip); }
+void SoundManager::Raise() { Play(&SoundManager::raiseClip); }
+void SoundManager::AllIn() { Play(&SoundManager::allInClip); }
+void SoundManager::OnTurn() { Play(&SoundManager::onTurnClip); }
+void SoundManager::DealingCard() { Play(&SoundManager::dealingClip); }
+void SoundManager::Win() { Play(&SoundManager::winClip); }
+void SoundManager::GetAllBets() { Play(&SoundManager::getAllBetsClip); }
