@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One open prefs.sqlite: the connection and its prepared statements. Keys and values only ever reach
+// SQLite as bound parameters. Private to Prefs, which decides what to do with a damaged file.
+class PrefsStore {
+public:
+    enum class OpenResult {
+        Opened,
+        Broken,  // not a database, damaged, or holding some other table: move it aside and start afresh
+        Failed,  // could not be opened for another reason (busy, no space, no permission): leave it be
+    };
+    // A stored value as SQLite holds it; std::monostate for any other kind (null, real, blob).
+    using Value = std::variant<std::monostate, int64_t, std::string>;
+
+    PrefsStore() = default;
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // `why` says what went wrong when the result is not Opened.
+    OpenResult Open(const std::string& file, std::string& why);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+
+    // The value under the key, nothing when absent or unreadable.
+    std::optional<Value> Read(const std::string& key);
+    // Each write is its own committed transaction; false (with `why`) when it did not land.
+    bool Write(const std::string& key, const Value& value, std::string& why);
+    bool Remove(const std::string& key, std::string& why);
+
+private:
+    OpenResult Check(std::string& why);
+    OpenResult CheckShape(std::string& why);
+    OpenResult Prepare(std::string& why);
+    OpenResult Failure(int code, std::string& why);
+    bool Run(sqlite3_stmt* statement, std::string& why);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};

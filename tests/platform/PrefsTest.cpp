@@ -1,0 +1,277 @@
+#include "platform/Prefs.h"
+
+#include <algorithm>
+#include <csignal>
+#include <climits>
+#include <cstdlib>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <gtest/gtest.h>
+#include "FileBytes.h"
+#include "support/TestEngine.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2026-12-23 07:15:00 UTC, so the name of a file moved aside is known.
+constexpr int64_t FIXED_NOW = 1798010100;
+
+struct PrefsTest : testing::Test {
+    TempFolder folder;
+
+    std::string At(const std::string& name) const { return folder.Path() + "/" + name; }
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::SetListener([this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Error) errors.push_back(line);
+        });
+        Clock::SetSource([] { return FIXED_NOW; });
+        ASSERT_TRUE(Prefs::Open(folder.Path()));
+    }
+    void TearDown() override {
+        Prefs::Close();
+        Clock::SetSource({});
+        Log::SetListener({});
+        Log::SetEcho(true);
+    }
+    std::string StoreFile() const { return At("prefs.sqlite"); }
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// Reads the store file with SQLite directly, independent of Prefs.
+std::vector<std::string> Query(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, sql.c_str(), [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0] != nullptr ? values[0] : "NULL");
+            return 0;
+        }, &rows, nullptr);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(PrefsTest, ValuesRoundTripAndSurviveReopening) {
+    const int32_t numbers[] = {0, 1, -1, 1000000, INT32_MAX, INT32_MIN};
+    const std::string texts[] = {"", "Player", "Jürgen ♠♥", std::string("nul\0inside", 10), std::string(20000, 'z')};
+    for (size_t i = 0; i < std::size(numbers); ++i) Prefs::SetInt("number" + std::to_string(i), numbers[i]);
+    for (size_t i = 0; i < std::size(texts); ++i) Prefs::SetString("text" + std::to_string(i), texts[i]);
+
+    for (const bool reopened : {false, true}) {
+        if (reopened) {
+            Prefs::Close();
+            ASSERT_TRUE(Prefs::Open(folder.Path()));
+        }
+        for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(Prefs::GetInt("number" + std::to_string(i)), numbers[i]);
+        for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(Prefs::GetString("text" + std::to_string(i)), texts[i]);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, OverwritingReplacesTheValue) {
+    Prefs::SetInt("Coins", 100);
+    Prefs::SetInt("Coins", 250);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 250);
+    Prefs::SetString("Coins", "many");
+    EXPECT_EQ(Prefs::GetString("Coins"), "many");
+    EXPECT_EQ(Prefs::GetInt("Coins"), 0);
+}
+
+TEST_F(PrefsTest, ReadingAsTheOtherKindOrAbsentGivesTheDefault) {
+    Prefs::SetInt("number", 42);
+    Prefs::SetString("text", "42");
+    EXPECT_EQ(Prefs::GetString("number"), "");
+    EXPECT_EQ(Prefs::GetInt("text"), 0);
+    EXPECT_EQ(Prefs::GetInt("absent"), 0);
+    EXPECT_EQ(Prefs::GetString("absent"), "");
+    EXPECT_TRUE(Prefs::HasKey("number"));
+    EXPECT_TRUE(Prefs::HasKey("text"));
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+}
+
+TEST_F(PrefsTest, IntegersAreStoredAsIntegersAndTextAsText) {
+    Prefs::SetInt("number", 7);
+    Prefs::SetString("text", "7");
+    Prefs::Close();
+    EXPECT_EQ(Query(StoreFile(), "SELECT key || ':' || typeof(value) FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"number:integer", "text:text"}));
+    EXPECT_EQ(Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+TEST_F(PrefsTest, DeletedKeysAreGoneForGood) {
+    Prefs::SetInt("Level", 3);
+    Prefs::DeleteKey("Level");
+    Prefs::DeleteKey("never there");
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(Prefs::GetInt("Level"), 0);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(folder.Path()));
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PrefsTest, KeysWithQuotesAreJustKeys) {
+    const std::string keys[] = {"it's", "\"quoted\"", "a'); DROP TABLE prefs; --", "semi;colon", "?1", ""};
+    for (size_t i = 0; i < std::size(keys); ++i) Prefs::SetInt(keys[i], int32_t(i) + 10);
+    for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(Prefs::GetInt(keys[i]), int32_t(i) + 10) << keys[i];
+    Prefs::Close();
+    EXPECT_EQ(Query(StoreFile(), "SELECT count(*) FROM prefs"), std::vector<std::string>{"6"});
+}
+
+std::string TruncatedDatabase(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                 "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) "
+                 "INSERT INTO prefs SELECT 'key' || x, printf('%0100d', x) FROM n;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string whole = ReadBytes(file);
+    return whole.substr(0, whole.size() / 2);
+}
+
+std::string ForeignDatabase(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(name, score);", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return ReadBytes(file);
+}
+
+TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndAFreshStoreStarted) {
+    const struct {
+        const char* what;
+        std::string (*make)(const std::string& file);
+    } cases[] = {
+        {"not a database", [](const std::string&) { return std::string(4096, '\x5a') + "not a database"; }},
+        {"truncated", TruncatedDatabase},
+        {"another table's shape", ForeignDatabase},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::Close();
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        const std::string original = c.make(StoreFile());
+        WriteBytes(StoreFile(), original);
+        errors.clear();
+
+        ASSERT_TRUE(Prefs::Open(folder.Path()));
+        EXPECT_EQ(errors.size(), 1u);
+        // Compared as a whole, not printed: the files are large.
+        EXPECT_TRUE(ReadBytes(At("prefs.sqlite.broken-20261223-071500")) == original);
+        Prefs::SetInt("Coins", 500);
+        EXPECT_EQ(Prefs::GetInt("Coins"), 500);
+        EXPECT_FALSE(Prefs::HasKey("key1"));
+    }
+}
+
+TEST_F(PrefsTest, CompanionFilesMoveAsideWithTheStoreAndNamesNeverCollide) {
+    for (const char* round : {"first", "second"}) {
+        Prefs::Close();
+        WriteBytes(StoreFile(), std::string("garbage ") + round);
+        WriteBytes(StoreFile() + "-wal", std::string("old log ") + round);
+        ASSERT_TRUE(Prefs::Open(folder.Path()));
+    }
+    const std::string first = "prefs.sqlite.broken-20261223-071500";
+    const std::string second = first + "-2";
+    EXPECT_EQ(ReadBytes(At(first)), "garbage first");
+    EXPECT_EQ(ReadBytes(At(first + "-wal")), "old log first");
+    EXPECT_EQ(ReadBytes(At(second)), "garbage second");
+    EXPECT_EQ(ReadBytes(At(second + "-wal")), "old log second");
+    Prefs::SetString("Name", "fresh");
+    EXPECT_EQ(Prefs::GetString("Name"), "fresh");
+}
+
+TEST_F(PrefsTest, WithNoStoreAtAllReadsGiveDefaultsAndWritesAreLogged) {
+    Prefs::Close();
+    const std::string notAFolder = At("plain-file");
+    WriteBytes(notAFolder, "I am a file");
+    errors.clear();
+
+    EXPECT_FALSE(Prefs::Open(notAFolder));
+    Prefs::SetInt("Coins", 5);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 0);
+    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(ReadBytes(notAFolder), "I am a file");
+}
+
+TEST_F(PrefsTest, UsedBeforeOpeningItOpensTheDataFolder) {
+    Prefs::Close();
+    const std::string dataFolder = At("made/on/demand");
+    setenv("POCKET_HOLDEM_DATA_DIR", dataFolder.c_str(), 1);
+    EXPECT_EQ(Prefs::DataFolder(), dataFolder);
+    Prefs::SetInt("Coins", 12);
+    Prefs::Close();
+    unsetenv("POCKET_HOLDEM_DATA_DIR");
+    EXPECT_EQ(Query(dataFolder + "/prefs.sqlite", "SELECT value FROM prefs WHERE key = 'Coins'"),
+              std::vector<std::string>{"12"});
+}
+
+// The child writes an increasing counter, reporting each value through the pipe once its write has
+// returned; it is killed mid-stream. Every reported value must have reached the disk.
+int32_t WriteUntilKilled(const std::string& folder, int reportsBeforeKill) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (!Prefs::Open(folder)) _exit(2);
+        for (int32_t value = Prefs::GetInt("counter") + 1; value < INT32_MAX; ++value) {
+            Prefs::SetInt("counter", value);
+            Prefs::SetString("counter text", std::to_string(value));
+            if (write(pipeEnds[1], &value, sizeof value) != sizeof value) _exit(3);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    int32_t lastReported = -1;
+    int32_t value;
+    for (int reports = 0; reports < reportsBeforeKill && read(pipeEnds[0], &value, sizeof value) == sizeof value;) {
+        lastReported = value;
+        ++reports;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(pipeEnds[0], &value, sizeof value) == sizeof value) lastReported = value;
+    close(pipeEnds[0]);
+    return lastReported;
+}
+
+TEST_F(PrefsTest, AKilledWriterLosesNoWriteThatReturned) {
+    Prefs::Close();
+    for (const int reportsBeforeKill : {40, 75, 120}) {
+        const int32_t lastReported = WriteUntilKilled(folder.Path(), reportsBeforeKill);
+        ASSERT_GT(lastReported, 0);
+        EXPECT_EQ(Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+
+        ASSERT_TRUE(Prefs::Open(folder.Path()));
+        const int32_t stored = Prefs::GetInt("counter");
+        // The child may have committed one value more than it lived to report.
+        EXPECT_TRUE(stored == lastReported || stored == lastReported + 1) << stored << " vs " << lastReported;
+        const std::string text = Prefs::GetString("counter text");
+        EXPECT_TRUE(text == std::to_string(stored) || text == std::to_string(stored - 1)) << text;
+        Prefs::Close();
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(FilesInFolder().front(), "prefs.sqlite");
+    for (const std::string& name : FilesInFolder()) EXPECT_EQ(name.find("broken"), std::string::npos) << name;
+}
+
+}  // namespace
