@@ -1,0 +1,31 @@
+#include "cards/Card.h"
+#include "cards/CardModel.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+
+namespace {
+constexpr Color LIT{1, 1, 1, 1};
+constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
+}  // namespace
+
+void Card::SpawnCard() {
+    CARD = CardModel::GetCard();
+    imgCard->SetPicture(CardModel::GetSpite(CardModel::BACK_ID));
+    imgCard->GetNode()->SetActive(true);
+}
+
+void Card::SpawnCard(CardRef card) {
+    CARD = std::move(card);
+    LoadSprite();
+}
+
+void Card::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSpite(CARD->id) : nullptr); }
+
+void Card::OffSpite() {
+    imgCard->GetNode()->SetActive(false);
+    OnWin();
+}
+
+void Card::OnWin() { imgCard->SetColor(LIT); }
+
+void Card::OffWin() { imgCard->SetColor(DIMMED); }

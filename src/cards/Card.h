@@ -1,0 +1,22 @@
+#pragma once
+#include "cards/CardType.h"
+#include "platform/Component.h"
+
+class Image;
+
+// The view of one card on the table: a seat's hole card or a board card.
+class Card : public Component {
+public:
+    CardRef CARD = std::make_shared<CardType>();
+    Image* imgCard = nullptr;
+
+    // Takes a card from the deck and shows its back.
+    void SpawnCard();
+    void SpawnCard(CardRef card);
+    // Shows the face of CARD.
+    void LoadSprite();
+    // Hides the picture and resets the tint.
+    void OffSpite();
+    void OnWin();
+    void OffWin();
+};

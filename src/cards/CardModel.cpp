@@ -1,0 +1,54 @@
+#include "cards/CardModel.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+
+std::string CardModel::CardId(int value, int suit) { return std::to_string(value) + "_" + std::to_string(suit); }
+
+void CardModel::SpawnListCard() {
+    listCard.clear();
+    for (int value = 2; value <= 14; ++value)
+        for (int suit = 1; suit <= 4; ++suit) {
+            auto card = std::make_shared<CardType>();
+            card->value = value;
+            card->suit = suit;
+            card->id = CardId(value, suit);
+            listCard.push_back(std::move(card));
+        }
+    Log::Info("Done Spawn List Cards");
+}
+
+CardRef CardModel::GetCard() {
+    const int count = static_cast<int>(listCard.size());
+    if (count <= 0) return nullptr;
+    const int i = Random::Range(0, count);
+    CardRef card = std::move(listCard[i]);
+    listCard.erase(listCard.begin() + i);
+    return card;
+}
+
+bool CardModel::EmplyList() { return !listCard.empty(); }
+
+int32_t CardModel::GetNumCardNotGot() { return static_cast<int32_t>(listCard.size()); }
+
+int32_t CardModel::GetNumCardGot() { return DECK_SIZE - GetNumCardNotGot(); }
+
+void CardModel::LoadDicSpites() {
+    dicSprite.clear();
+    AddSprite(BACK_ID, LoadSprite(BACK_ID));
+    for (int value = 2; value <= 14; ++value)
+        for (int suit = 1; suit <= 4; ++suit) {
+            const std::string id = CardId(value, suit);
+            AddSprite(id, LoadSprite(id));
+        }
+    Log::Info("Done Load Dic Sprites");
+}
+
+PictureRef CardModel::LoadSprite(const std::string& id) { return Resources::Load("Sprites/Cards/" + id); }
+
+void CardModel::AddSprite(const std::string& id, PictureRef picture) { dicSprite.try_emplace(id, std::move(picture)); }
+
+PictureRef CardModel::GetSpite(const std::string& id) {
+    auto it = dicSprite.find(id);
+    return it == dicSprite.end() ? nullptr : it->second;
+}

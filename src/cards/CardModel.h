@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "cards/CardType.h"
+#include "platform/Picture.h"
+
+// The deck and the table of card pictures, shared by the whole table. The deck is rebuilt with all 52
+// cards for every hand and cards are drawn from it at random, so there is no separate shuffle.
+class CardModel {
+public:
+    static inline std::vector<CardRef> listCard;
+    static inline std::map<std::string, PictureRef> dicSprite;
+
+    static void SpawnListCard();
+    // A random card taken out of the deck; none when the deck is empty.
+    static CardRef GetCard();
+    // True when the deck still holds a card.
+    static bool EmplyList();
+    static int32_t GetNumCardNotGot();
+    static int32_t GetNumCardGot();
+
+    static void LoadDicSpites();
+    static PictureRef LoadSprite(const std::string& id);
+    static void AddSprite(const std::string& id, PictureRef picture);
+    static PictureRef GetSpite(const std::string& id);
+
+    static constexpr const char* BACK_ID = "0_0";
+    static constexpr int DECK_SIZE = 52;
+    static std::string CardId(int value, int suit);
+};
