@@ -1,7 +1,5 @@
 #include "platform/Engine.h"
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
@@ -155,12 +153,18 @@ void Engine::Draw() {
     drawnLastFrame_ = false;
     if (!dirty || !backend_) return;
     dirty = false;
+    drawnLastFrame_ = DrawFrame(nullptr);
+}
+
+bool Engine::DrawFrame(const std::string* screenshotPath) {
     Renderer* renderer = backend_->BeginFrame();
-    if (!renderer) return;
+    if (!renderer) return false;
     DrawTree(*screenRoot_, *renderer, 1);
     DrawTree(*persistentRoot_, *renderer, 1);
+    // A window's picture is only defined until it is presented, so a screenshot is taken before.
+    const bool saved = screenshotPath && backend_->SaveScreenshot(*screenshotPath);
     backend_->EndFrame();
-    drawnLastFrame_ = true;
+    return screenshotPath ? saved : true;
 }
 
 void Engine::DrawTree(Node& node, Renderer& renderer, float alpha) {
@@ -177,24 +181,18 @@ void Engine::DrawTree(Node& node, Renderer& renderer, float alpha) {
 
 bool Engine::SaveScreenshot(const std::string& pngPath) {
     if (!backend_) return false;
-    dirty = true;
-    Draw();
-    return drawnLastFrame_ && backend_->SaveScreenshot(pngPath);
+    dirty = false;
+    return DrawFrame(&pngPath);
 }
 
 int Engine::Run() {
-    using clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::duration<double>(FRAME_SECONDS);
-    auto last = clock::now();
+    double last = backend_->Seconds();
     while (!quit_) {
-        const auto start = clock::now();
-        const float real = std::min(0.1f, std::chrono::duration<float>(start - last).count());
-        last = start;
-        Tick(real);
-        // A frame that presented waited for vsync already; any other frame sleeps out its 1/60 s, so an
-        // idle screen costs almost nothing.
-        const auto spent = clock::now() - start;
-        if (spent < frameLength) std::this_thread::sleep_for(frameLength - spent);
+        const double now = backend_->Seconds();
+        // A long stall (the app in the background) must not fast-forward the game in one step.
+        Tick(static_cast<float>(std::min(0.1, now - last)));
+        last = now;
+        backend_->WaitForNextFrame();
     }
     return 0;
 }

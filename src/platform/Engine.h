@@ -89,6 +89,9 @@ private:
     void UpdateTree(Node& node, float dt);
     void ApplyScreenChange();
     void Draw();
+    // Draws the whole tree and presents it; with a path, saves the picture first. False without a
+    // renderer, or when the screenshot failed.
+    bool DrawFrame(const std::string* screenshotPath);
     void DrawTree(Node& node, class Renderer& renderer, float alpha);
     void DispatchPointer(const InputEvent& event);
     void DispatchKey(const InputEvent& event);

@@ -1,0 +1,218 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace {
+
+constexpr float HALF_WIDTH = Engine::CANVAS_WIDTH / 2;
+constexpr float HALF_HEIGHT = Engine::CANVAS_HEIGHT / 2;
+constexpr float DEGREES_TO_RADIANS = std::numbers::pi_v<float> / 180;
+constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
+
+// What a picture holds as its texture. SDL frees every texture of a renderer with the renderer, and the
+// game may keep pictures longer (static caches), so the handle remembers whether its renderer lives.
+struct TextureHandle {
+    SDL_Texture* texture;
+    std::shared_ptr<bool> rendererAlive;
+};
+
+Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+SDL_FPoint ToLogical(Vec2 canvas) { return {HALF_WIDTH + canvas.x, HALF_HEIGHT - canvas.y}; }
+
+// Half extents of a rectangle; a negative size (a node scaled by -1) mirrors the picture instead.
+Vec2 HalfSize(const CanvasRect& rect) { return {std::abs(rect.size.x) / 2, std::abs(rect.size.y) / 2}; }
+
+// The point where a ray from the centre, `angle` radians clockwise from 12 o'clock, leaves the rectangle.
+Vec2 EdgePointAt(Vec2 half, float angle) {
+    const Vec2 direction{std::sin(angle), std::cos(angle)};
+    const float alongX = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : INFINITY;
+    const float alongY = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : INFINITY;
+    const Vec2 point = direction * std::min(alongX, alongY);
+    // Exactly on the edge, so the sweep's outline is the rectangle's own and meets its corners.
+    return {std::clamp(point.x, -half.x, half.x), std::clamp(point.y, -half.y, half.y)};
+}
+
+// Straight pieces of a rounded corner's arc: enough that it looks round at its size.
+int CornerSegments(float radius) { return std::clamp(int(std::ceil(radius / 3)), 2, 12); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), alive_(std::make_shared<bool>(true)), text_(std::make_unique<SdlTextCache>(renderer)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    *alive_ = false;
+    SDL_DestroyRenderer(renderer_);
+}
+
+PictureRef SdlRenderer::MakePicture(SDL_Surface* surface, const std::string& name) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) {
+        Log::Error("The picture " + name + " could not be made into a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto* handle = new TextureHandle{texture, alive_};
+    return std::make_shared<Picture>(name, surface->w, surface->h, handle, [](void* pointer) {
+        auto* owned = static_cast<TextureHandle*>(pointer);
+        if (*owned->rendererAlive) SDL_DestroyTexture(owned->texture);
+        delete owned;
+    });
+}
+
+SDL_Texture* SdlRenderer::TextureOf(const Picture& picture) const {
+    auto* handle = static_cast<const TextureHandle*>(picture.Texture());
+    // Comparing the flag itself (not only its value) also rejects pictures of an earlier renderer that
+    // happened to live at this renderer's address.
+    if (!handle || handle->rendererAlive != alive_) return nullptr;
+    return handle->texture;
+}
+
+void SdlRenderer::DrawPicture(const Picture& picture, const CanvasRect& rect, Color tint) {
+    SDL_Texture* texture = TextureOf(picture);
+    if (!texture) return;
+    const SDL_Color color = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const Vec2 half = HalfSize(rect);
+    const SDL_FPoint center = ToLogical(rect.center);
+    const SDL_FRect target{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
+    const int flip = (rect.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (rect.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on a y-down screen; the canvas turns counter-clockwise.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rect.rotation, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::DrawPictureRadial(const Picture& picture, const CanvasRect& rect, Color tint, float amount) {
+    if (amount >= 1) return DrawPicture(picture, rect, tint);
+    SDL_Texture* texture = TextureOf(picture);
+    if (!texture || amount <= 0) return;
+    const Vec2 half = HalfSize(rect);
+    const float end = amount * TWO_PI;
+    const float cornerAngle = std::atan2(half.x, half.y);
+    const float corners[] = {cornerAngle, std::numbers::pi_v<float> - cornerAngle,
+                             std::numbers::pi_v<float> + cornerAngle, TWO_PI - cornerAngle};
+    const SDL_Color color = ToSdl(tint);
+    // A fan from the centre along the edge: the start at 12 o'clock, every corner the sweep passes, its end.
+    AddVertex(rect, {0, 0}, color);
+    AddVertex(rect, EdgePointAt(half, 0), color);
+    for (float corner : corners) {
+        if (corner < end) AddVertex(rect, EdgePointAt(half, corner), color);
+    }
+    AddVertex(rect, EdgePointAt(half, end), color);
+    DrawFan(texture);
+}
+
+void SdlRenderer::DrawPictureHorizontal(const Picture& picture, const CanvasRect& rect, Color tint, float amount) {
+    if (amount >= 1) return DrawPicture(picture, rect, tint);
+    SDL_Texture* texture = TextureOf(picture);
+    if (!texture || amount <= 0) return;
+    const Vec2 half = HalfSize(rect);
+    const float right = -half.x + 2 * half.x * amount;
+    const SDL_Color color = ToSdl(tint);
+    AddVertex(rect, {-half.x, half.y}, color);
+    AddVertex(rect, {right, half.y}, color);
+    AddVertex(rect, {right, -half.y}, color);
+    AddVertex(rect, {-half.x, -half.y}, color);
+    DrawFan(texture);
+}
+
+void SdlRenderer::DrawRect(const CanvasRect& rect, Color color, float cornerRadius) {
+    const Vec2 half = HalfSize(rect);
+    const SDL_Color sdlColor = ToSdl(color);
+    const float radius = std::min({cornerRadius, half.x, half.y});
+    if (radius <= 0 && rect.rotation == 0) {
+        const SDL_FPoint center = ToLogical(rect.center);
+        const SDL_FRect target{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
+        SDL_SetRenderDrawColor(renderer_, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a);
+        SDL_RenderFillRectF(renderer_, &target);
+        return;
+    }
+    AddVertex(rect, {0, 0}, sdlColor);
+    if (radius <= 0) {
+        for (Vec2 corner : {Vec2{half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y},
+                            Vec2{-half.x, half.y}, Vec2{half.x, half.y}})
+            AddVertex(rect, corner, sdlColor);
+        return DrawFan(nullptr);
+    }
+    // Each corner's arc, clockwise from the top-right one; the last point closes the outline.
+    const Vec2 arcCenters[] = {{half.x - radius, half.y - radius},
+                               {half.x - radius, -half.y + radius},
+                               {-half.x + radius, -half.y + radius},
+                               {-half.x + radius, half.y - radius}};
+    const int segments = CornerSegments(radius);
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= segments; ++step) {
+            const float angle = (corner + float(step) / segments) * TWO_PI / 4;
+            AddVertex(rect, arcCenters[corner] + Vec2{std::sin(angle), std::cos(angle)} * radius, sdlColor);
+        }
+    }
+    AddVertex(rect, arcCenters[0] + Vec2{0, radius}, sdlColor);
+    DrawFan(nullptr);
+}
+
+void SdlRenderer::DrawTextRun(const std::string& utf8, Vec2 origin, float fontSize, bool bold, Color color) {
+    if (color.a <= 0) return;
+    const SdlTextCache::Line* line = text_->Find(utf8, TextPixelSize(fontSize), bold);
+    if (!line) return;
+    const SDL_Color sdlColor = ToSdl(color);
+    SDL_SetTextureColorMod(line->texture, sdlColor.r, sdlColor.g, sdlColor.b);
+    SDL_SetTextureAlphaMod(line->texture, sdlColor.a);
+    const float scale = OutputScale();
+    const SDL_FPoint left = ToLogical(origin);
+    // On whole output pixels, so each texel of the line lands on exactly one pixel of the screen.
+    auto snap = [scale](float logical) { return std::round(logical * scale) / scale; };
+    const float height = line->height / scale;
+    const SDL_FRect target{snap(left.x), snap(left.y - height / 2), line->width / scale, height};
+    SDL_RenderCopyF(renderer_, line->texture, nullptr, &target);
+}
+
+Vec2 SdlRenderer::MeasureText(const std::string& utf8, float fontSize, bool bold) {
+    const SDL_Point pixels = text_->Measure(utf8, TextPixelSize(fontSize), bold);
+    const float scale = OutputScale();
+    return {pixels.x / scale, pixels.y / scale};
+}
+
+float SdlRenderer::OutputScale() const {
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    return scaleY > 0 ? scaleY : 1;
+}
+
+int SdlRenderer::TextPixelSize(float fontSize) const { return std::max(1, int(std::lround(fontSize * OutputScale()))); }
+
+void SdlRenderer::AddVertex(const CanvasRect& rect, Vec2 local, SDL_Color color) {
+    const Vec2 half = HalfSize(rect);
+    // SDL refuses the whole draw when one coordinate strays outside 0..1, even by a rounding error.
+    const SDL_FPoint texture{half.x > 0 ? std::clamp((local.x + half.x) / (2 * half.x), 0.0f, 1.0f) : 0,
+                             half.y > 0 ? std::clamp((half.y - local.y) / (2 * half.y), 0.0f, 1.0f) : 0};
+    const Vec2 mirrored{rect.size.x < 0 ? -local.x : local.x, rect.size.y < 0 ? -local.y : local.y};
+    const float cosine = std::cos(rect.rotation * DEGREES_TO_RADIANS);
+    const float sine = std::sin(rect.rotation * DEGREES_TO_RADIANS);
+    const Vec2 turned{mirrored.x * cosine - mirrored.y * sine, mirrored.x * sine + mirrored.y * cosine};
+    vertices_.push_back({ToLogical(rect.center + turned), color, texture});
+}
+
+void SdlRenderer::DrawFan(SDL_Texture* texture) {
+    indices_.clear();
+    for (int i = 1; i + 1 < int(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    // The tint is in the vertex colours; a modulation left on the texture by DrawPicture must not apply twice.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+    vertices_.clear();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+// The game's two faces (DejaVu Sans regular and bold) opened per pixel size, and lines of text
+// rasterised into textures, kept while they are in use: a screen whose texts do not change costs no
+// rasterising at all. Lines are white; the caller colours them with the texture's colour modulation.
+class SdlTextCache {
+public:
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Lines kept before the least recently used one is dropped: every text of the busiest screen fits.
+    static constexpr size_t MAX_LINES = 384;
+
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // The line at a pixel size; none for empty text or when the font or the texture cannot be made.
+    const Line* Find(const std::string& utf8, int pixelSize, bool bold);
+    // Width and height of the line in pixels, without rasterising it; zero without a font.
+    SDL_Point Measure(const std::string& utf8, int pixelSize, bool bold);
+
+private:
+    struct Entry {
+        std::string key;
+        Line line;
+    };
+    // Sizes opened at once before all fonts are closed and reopened on demand (resizing the window
+    // changes every size; shrink-to-fit texts ask for many).
+    static constexpr size_t MAX_FONTS = 48;
+
+    static std::string KeyOf(const std::string& utf8, int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, bool bold);
+    bool Rasterise(const std::string& utf8, int pixelSize, bool bold, Line& line);
+    void CloseFonts();
+
+    SDL_Renderer* renderer_;
+    // Most recently used first.
+    std::list<Entry> recent_;
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    // A size that failed to open is kept as none, so it is not retried every frame.
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    bool reportedMissingFont_[2] = {false, false};
+};
