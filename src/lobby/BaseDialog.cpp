@@ -21,6 +21,9 @@ void BaseDialog::ShowDialog(std::any newData) {
 }
 
 void BaseDialog::HideDialog() {
+    // A hidden dialog has nothing to close; closing it anyway would raise an ad after no close at all.
+    // A close already under way just runs on.
+    if (!IsShown() || closing_) return;
     Tween::Kill(Identity());
     closing_ = true;
     auto finishClose = [this] {

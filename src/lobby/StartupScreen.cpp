@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
+#include "table_view/SoundManager.h"
 
 namespace {
 constexpr Vec2 CANVAS{1280, 720};
@@ -14,6 +15,8 @@ constexpr Color GOLD_TEXT{1, 0.85f, 0.4f, 1};
 }  // namespace
 
 void StartupScreen::Build(Node& root) {
+    // The first screen brings the sound manager that then stays for the whole run; the music starts here.
+    root.CreateChild("SoundManager")->AddComponent<SoundManager>();
     Ui::Picture(&root, "Background", "Sprites/UI/background", {0, 0, 0}, CANVAS);
     Ui::Picture(&root, "Logo", "Sprites/UI/logo", LOGO_POSITION, LOGO_SIZE);
     Ui::Picture(&root, "BarTrack", "Sprites/UI/slider_track", BAR_POSITION, BAR_SIZE);

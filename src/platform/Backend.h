@@ -23,8 +23,9 @@ public:
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     virtual void StartTextInput() = 0;
     virtual void StopTextInput() = 0;
-    // Blocks until the next frame is due (60 per second); vsync or a timed sleep.
-    virtual void WaitForNextFrame() = 0;
+    // Blocks until the next frame is due (60 per second); vsync or a timed sleep. An idle screen passes a
+    // longer `idleSeconds`: the backend then sleeps up to that long, waking at once for input.
+    virtual void WaitForNextFrame(double idleSeconds = 0) = 0;
     // Seconds since the backend started, for the real-time loop.
     virtual double Seconds() = 0;
 };

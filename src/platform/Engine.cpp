@@ -154,6 +154,7 @@ void Engine::Draw() {
     if (!dirty || !backend_) return;
     dirty = false;
     drawnLastFrame_ = DrawFrame(nullptr);
+    if (drawnLastFrame_) lastDrawnFrame_ = frame_;
 }
 
 bool Engine::DrawFrame(const std::string* screenshotPath) {
@@ -185,6 +186,16 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
     return DrawFrame(&pngPath);
 }
 
+double Engine::IdleSeconds() const {
+    // After a quiet spell with nothing animating, frames come only as often as the next wait needs (at
+    // most every 0.1 s) or when input arrives, so an idle screen costs next to nothing.
+    constexpr uint64_t QUIET_FRAMES = 30;
+    constexpr double IDLE_FRAME_SECONDS = 0.1;
+    if (frame_ - lastDrawnFrame_ < QUIET_FRAMES || tweens_->RunningCount() > 0 || timeScale_ <= 0) return 0;
+    const double untilWait = (waits_->NextDue() - gameTime_) / timeScale_;
+    return std::clamp(untilWait, static_cast<double>(FRAME_SECONDS), IDLE_FRAME_SECONDS);
+}
+
 int Engine::Run() {
     double last = backend_->Seconds();
     while (!quit_) {
@@ -192,7 +203,7 @@ int Engine::Run() {
         // A long stall (the app in the background) must not fast-forward the game in one step.
         Tick(static_cast<float>(std::min(0.1, now - last)));
         last = now;
-        backend_->WaitForNextFrame();
+        backend_->WaitForNextFrame(IdleSeconds());
     }
     return 0;
 }

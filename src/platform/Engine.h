@@ -92,6 +92,7 @@ private:
     // Draws the whole tree and presents it; with a path, saves the picture first. False without a
     // renderer, or when the screenshot failed.
     bool DrawFrame(const std::string* screenshotPath);
+    double IdleSeconds() const;
     void DrawTree(Node& node, class Renderer& renderer, float alpha);
     void DispatchPointer(const InputEvent& event);
     void DispatchKey(const InputEvent& event);
@@ -121,6 +122,7 @@ private:
     uint64_t frame_ = 0;
     bool quit_ = false;
     bool drawnLastFrame_ = false;
+    uint64_t lastDrawnFrame_ = 0;
     class Button* pressed_ = nullptr;
     std::weak_ptr<void> pressedAlive_;
     class Slider* dragging_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/WaitScheduler.h"
 #include <algorithm>
+#include <limits>
 
 namespace {
 // Game time is a sum of frame steps; a wait of 0.2 s ticked in steps of 1/60 s must fire on the twelfth
@@ -37,4 +38,11 @@ void WaitScheduler::CancelOwnedBy(const std::weak_ptr<void>& owner) {
 size_t WaitScheduler::PendingCount() const {
     return static_cast<size_t>(std::count_if(waits_.begin(), waits_.end(),
                                              [](const Entry& e) { return !e.owner.expired(); }));
+}
+
+double WaitScheduler::NextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : waits_)
+        if (!entry.owner.expired()) next = std::min(next, entry.due);
+    return next;
 }

@@ -14,6 +14,8 @@ public:
     void RunDue(double now);
     void CancelOwnedBy(const std::weak_ptr<void>& owner);
     size_t PendingCount() const;
+    // The due time of the earliest wait, or infinity when none is pending.
+    double NextDue() const;
     void Clear() { waits_.clear(); }
 
 private:

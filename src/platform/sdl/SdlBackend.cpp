@@ -82,7 +82,7 @@ public:
     bool SaveScreenshot(const std::string& pngPath) override;
     void StartTextInput() override;
     void StopTextInput() override;
-    void WaitForNextFrame() override;
+    void WaitForNextFrame(double idleSeconds) override;
     double Seconds() override { return SecondsBetween(start_, SDL_GetPerformanceCounter()); }
 
 private:
@@ -300,8 +300,16 @@ void SdlBackend::StopTextInput() {
     if (mode_ == EngineMode::Window) SDL_StopTextInput();
 }
 
-void SdlBackend::WaitForNextFrame() {
+void SdlBackend::WaitForNextFrame(double idleSeconds) {
     const double elapsed = SecondsBetween(frameStart_, SDL_GetPerformanceCounter());
+    if (idleSeconds > FRAME_SECONDS && mode_ == EngineMode::Window) {
+        // Nothing moves: sleep until the next timed event is due or the player touches the screen.
+        // A null event only peeks, so the next PollEvents still sees what woke us.
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((idleSeconds - elapsed) * 1000));
+        presented_ = false;
+        frameStart_ = SDL_GetPerformanceCounter();
+        return;
+    }
     // A frame presented with vsync has waited for the display already. A driver that claims vsync but
     // returned at once (within half a frame) is paced by the timer instead, as is every frame that drew
     // nothing: an idle screen must sleep, not spin.

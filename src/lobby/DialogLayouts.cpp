@@ -1,0 +1,302 @@
+#include "lobby/DialogLayouts.h"
+#include <cstddef>
+#include <functional>
+#include <string>
+#include "lobby/GirlItem.h"
+#include "lobby/GirlPanel.h"
+#include "lobby/RatePanel.h"
+#include "lobby/RulePanel.h"
+#include "lobby/SettingScript.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+#include "table_view/SoundManager.h"
+
+namespace {
+// ---- content ----
+
+// Coins for the first five-star rating.
+constexpr int32_t RATE_MONEY_REWARD = 5000;
+
+// The dealer portraits, in the order of their ids (Sprites/Dealers/<id>). The first is the dealer of
+// a first run, so it is the cheapest to come back to.
+struct DealerEntry {
+    const char* name;
+    BuyItemType type;
+    int64_t money;
+};
+constexpr DealerEntry DEALERS[] = {
+    {"Sofia", BuyItemType::Buy, 1000},
+    {"Mei", BuyItemType::Buy, 5000},
+    {"Marco", BuyItemType::Watch, 0},
+    {"Ruby", BuyItemType::Buy, 25000},
+    {"Kofi", BuyItemType::Watch, 0},
+};
+constexpr const char* DEALER_PICTURE_FOLDER = "Sprites/Dealers/";
+
+constexpr const char* HOW_TO_PLAY[] = {
+    "Everyone gets two cards of their own.",
+    "Five shared cards are dealt face up:",
+    "the flop (3 cards), the turn, the river.",
+    "The two seats after the dealer button",
+    "post the small and the big blind.",
+    "Bets go round before the flop, after it,",
+    "after the turn and after the river.",
+    "Your turn: fold, check, call or raise.",
+    "No limit: raise any amount, up to all in.",
+    "The best five of your two cards and the",
+    "board win the pot; equal hands split it.",
+    "When all the others fold, you win at once.",
+};
+
+struct Ranking {
+    const char* name;
+    const char* meaning;
+};
+constexpr Ranking RANKINGS[] = {
+    {"Royal Flush", "A K Q J 10 of one suit"},
+    {"Straight Flush", "five in a row, one suit"},
+    {"Four of a kind", "four cards of one rank"},
+    {"Full House", "three of a kind and a pair"},
+    {"Flush", "five cards of one suit"},
+    {"Straight", "five in a row, any suits"},
+    {"Three of a kind", "three cards of one rank"},
+    {"Two pairs", "two different pairs"},
+    {"Pair", "two cards of one rank"},
+    {"High card", "none of the above"},
+};
+constexpr const char* RANKING_NOTES[] = {
+    "The ace is high, or low in A-2-3-4-5.",
+    "Equal ranks: the higher other cards win.",
+};
+
+// ---- look ----
+
+constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
+constexpr Color GOLD{1, 0.85f, 0.4f, 1};
+constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
+constexpr Color ENTRY_BACK{0, 0, 0, 0.28f};
+constexpr float TITLE_SIZE = 40;
+constexpr float HEADING_SIZE = 27;
+constexpr float BODY_SIZE = 22;
+// Thumb-sized: every button is at least this tall.
+constexpr float BUTTON_HEIGHT = 88;
+constexpr Vec2 THUMB_SIZE{BUTTON_HEIGHT, BUTTON_HEIGHT};
+constexpr float CLOSE_INSET = 58;
+constexpr float TITLE_INSET = 50;
+
+constexpr Vec2 RATE_SIZE{720, 440};
+constexpr float STAR_SPACING = 104;
+
+constexpr Vec2 RULE_SIZE{1140, 610};
+constexpr float RULE_COLUMN_WIDTH = 500;
+constexpr float RULE_COLUMN_X = 275;
+constexpr float RULE_HEADING_Y = 185;
+constexpr float RULE_FIRST_LINE_Y = 140;
+constexpr float RULE_LINE_STEP = 34;
+
+constexpr Vec2 GIRL_SIZE{1160, 540};
+constexpr float GIRL_ENTRY_SPACING = 222;
+constexpr Vec2 GIRL_ENTRY_SIZE{206, 370};
+constexpr Vec3 GIRL_ENTRY_POSITION{0, -50, 0};
+constexpr Vec2 GIRL_PORTRAIT_SIZE{176, 176};
+constexpr Vec2 ENTRY_BUTTON_SIZE{186, BUTTON_HEIGHT};
+
+constexpr Vec2 SETTING_SIZE{620, 350};
+constexpr float SETTING_COLUMN_X = 190;
+constexpr Vec2 SWITCH_SIZE{110, 110};
+constexpr Vec2 SWITCH_ICON_SIZE{64, 64};
+constexpr Vec2 SETTING_GIRL_SIZE{126, 126};
+
+Button* AddCloseButton(Node* panel, Vec2 panelSize) {
+    const Vec3 corner{panelSize.x / 2 - CLOSE_INSET, panelSize.y / 2 - CLOSE_INSET, 0};
+    Button* close = Ui::IconButton(panel, "Close", "Sprites/UI/btn_round", corner, THUMB_SIZE);
+    Ui::Picture(close->GetNode(), "Icon", "Sprites/UI/icon_close", {0, 0, 0}, {54, 54});
+    return close;
+}
+
+Text* AddTitle(Node* panel, Vec2 panelSize, const std::string& title) {
+    const float width = panelSize.x - 4 * CLOSE_INSET;
+    return Ui::Label(panel, "Title", title, {0, panelSize.y / 2 - TITLE_INSET, 0}, {width, 60}, TITLE_SIZE, GOLD, true);
+}
+
+Text* LeftLabel(Node* parent, const std::string& name, const std::string& text, Vec3 position, float width,
+                float size, Color color, bool bold = false) {
+    Text* label = Ui::Label(parent, name, text, position, {width, size + 12}, size, color, bold);
+    label->SetAlign(TextAlign::Left);
+    return label;
+}
+
+// A button whose picture lies on a child, so the button's own greying never dims it (the in-use mark
+// is a button that is never clickable but should still shine).
+Button* MarkButton(Node* parent, const std::string& name, const std::string& picture, Vec3 position, Vec2 size) {
+    Node* node = Ui::Group(parent, name, position, size);
+    Ui::Picture(node, "Face", picture, {0, 0, 0}, size);
+    return node->AddComponent<Button>();
+}
+
+// An icon on the left of a button and a caption beside it.
+Text* DecorateButton(Button* button, const std::string& icon, const std::string& caption) {
+    Node* node = button->GetNode();
+    const Vec2 size = node->Size();
+    Ui::Picture(node, "Icon", icon, {-size.x / 2 + 36, 2, 0}, {42, 42});
+    return Ui::Label(node, "Caption", caption, {22, 2, 0}, {size.x - 72, size.y - 20}, 28, Color::White(), true);
+}
+
+void BuildStars(Node* panel, RatePanel* rate) {
+    constexpr int STARS = 5;
+    for (int star = 1; star <= STARS; ++star) {
+        const Vec3 position{(star - 3) * STAR_SPACING, -30, 0};
+        Button* button =
+            Ui::IconButton(panel, "Star" + std::to_string(star), "Sprites/UI/icon_star", position, THUMB_SIZE);
+        // Only a top rating is worth sending to the store; any lower one closes the request for good.
+        if (star == STARS) button->onClick = [rate] { rate->Click5Stars(); };
+        else button->onClick = [rate] { rate->Click4Stars(); };
+    }
+}
+
+void BuildHowToPlay(Node* panel) {
+    const float x = -RULE_COLUMN_X;
+    LeftLabel(panel, "PlayHeading", "How a hand is played", {x, RULE_HEADING_Y, 0}, RULE_COLUMN_WIDTH, HEADING_SIZE, GOLD,
+              true);
+    float y = RULE_FIRST_LINE_Y;
+    for (const char* line : HOW_TO_PLAY) {
+        LeftLabel(panel, "PlayLine", line, {x, y, 0}, RULE_COLUMN_WIDTH, BODY_SIZE, SOFT_WHITE);
+        y -= RULE_LINE_STEP;
+    }
+}
+
+void BuildRankings(Node* panel) {
+    constexpr float NAME_WIDTH = 196;
+    constexpr float GAP = 14;
+    const float left = RULE_COLUMN_X - RULE_COLUMN_WIDTH / 2;
+    const float meaningWidth = RULE_COLUMN_WIDTH - NAME_WIDTH - GAP;
+    LeftLabel(panel, "RankHeading", "Hands, from the best", {RULE_COLUMN_X, RULE_HEADING_Y, 0}, RULE_COLUMN_WIDTH,
+              HEADING_SIZE, GOLD, true);
+    float y = RULE_FIRST_LINE_Y;
+    for (const Ranking& ranking : RANKINGS) {
+        LeftLabel(panel, "RankName", ranking.name, {left + NAME_WIDTH / 2, y, 0}, NAME_WIDTH, BODY_SIZE, Color::White(),
+                  true);
+        LeftLabel(panel, "RankMeaning", ranking.meaning, {left + NAME_WIDTH + GAP + meaningWidth / 2, y, 0}, meaningWidth,
+                  BODY_SIZE, SOFT_WHITE);
+        y -= RULE_LINE_STEP;
+    }
+    for (const char* note : RANKING_NOTES) {
+        LeftLabel(panel, "RankNote", note, {RULE_COLUMN_X, y, 0}, RULE_COLUMN_WIDTH, BODY_SIZE, GOLD);
+        y -= RULE_LINE_STEP;
+    }
+}
+
+GirlItem* BuildGirlItem(Node* panel, size_t index, size_t count, const char* name) {
+    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * GIRL_ENTRY_SPACING;
+    Node* entry = Ui::Box(panel, "Girl" + std::to_string(index), ENTRY_BACK, GIRL_ENTRY_POSITION + Vec3{x, 0, 0},
+                          GIRL_ENTRY_SIZE, 18)
+                      ->GetNode();
+    auto* item = entry->AddComponent<GirlItem>();
+    item->imgGirl = Ui::Picture(entry, "Portrait", "Sprites/UI/placeholder", {0, 78, 0}, GIRL_PORTRAIT_SIZE);
+    Ui::Label(entry, "Name", name, {0, -36, 0}, {GIRL_ENTRY_SIZE.x - 20, 36}, HEADING_SIZE, GOLD, true);
+    const Vec3 buttonPosition{0, -GIRL_ENTRY_SIZE.y / 2 + ENTRY_BUTTON_SIZE.y / 2 + 16, 0};
+    DialogLayouts::BuildShopButtons(item, buttonPosition, [item] { item->OnClickGirl(); });
+    return item;
+}
+
+void BuildSwitch(Node* panel, const std::string& name, const std::string& caption, float x, Image*& icon,
+                 std::function<void()> onClick) {
+    Button* button = Ui::IconButton(panel, name, "Sprites/UI/btn_round", {x, 5, 0}, SWITCH_SIZE);
+    // The settings panel puts the on or off icon in when it is first shown.
+    icon = Ui::Group(button->GetNode(), "Icon", {0, 0, 0}, SWITCH_ICON_SIZE)->AddComponent<Image>();
+    button->onClick = std::move(onClick);
+    Ui::Label(panel, name + "Caption", caption, {x, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+}
+}  // namespace
+
+Node* DialogLayouts::BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize) {
+    Node* root = Ui::Group(parent, name, {0, 0, 0}, CANVAS);
+    // Hidden before the dialog's component is added, so it wakes when first shown, with its fields filled.
+    root->SetActive(false);
+    Ui::Backdrop(root, "Backdrop");
+    Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, panelSize)->GetNode();
+    AddTitle(panel, panelSize, title);
+    AddCloseButton(panel, panelSize);
+    return root;
+}
+
+void DialogLayouts::BindDialogFrame(BaseDialog* dialog) {
+    dialog->panel = dialog->GetNode()->Find("Panel");
+    dialog->panel->Find("Close")->GetComponent<Button>()->onClick = [dialog] { dialog->ClickCloseDialog(); };
+}
+
+void DialogLayouts::BuildShopButtons(ShopItem* item, Vec3 position, std::function<void()> onClick) {
+    Node* entry = item->GetNode();
+    Button* buy = Ui::IconButton(entry, "Buy", "Sprites/UI/btn_green", position, ENTRY_BUTTON_SIZE);
+    item->txtMoney = DecorateButton(buy, "Sprites/UI/icon_coin", "");
+    Button* watch = Ui::IconButton(entry, "Watch", "Sprites/UI/btn_blue", position, ENTRY_BUTTON_SIZE);
+    DecorateButton(watch, "Sprites/UI/icon_video", "Watch");
+    Button* inUse = MarkButton(entry, "InUse", "Sprites/UI/btn_gold", position, ENTRY_BUTTON_SIZE);
+    DecorateButton(inUse, "Sprites/UI/icon_check", "In use");
+    buy->onClick = onClick;
+    watch->onClick = std::move(onClick);
+    item->btns = {buy, watch, inUse};
+}
+
+RatePanel* DialogLayouts::BuildRatePanel(Node* parent) {
+    auto* rate = DialogLayouts::BuildDialog<RatePanel>(parent, "RatePanel", "Rate us", RATE_SIZE);
+    Node* panel = rate->panel;
+    Ui::Label(panel, "Question", "Enjoying Pocket Hold'em?", {0, 85, 0}, {560, 50}, 32, Color::White(), true);
+    Ui::Label(panel, "Hint", "Tap the stars to rate the game.", {0, 43, 0}, {560, 36}, BODY_SIZE, SOFT_WHITE);
+    BuildStars(panel, rate);
+    rate->moneyReward = RATE_MONEY_REWARD;
+    rate->txtMoney = Ui::Label(panel, "Reward", "", {0, -125, 0}, {400, 56}, 40, Color::White(), true);
+    return rate;
+}
+
+RulePanel* DialogLayouts::BuildRulePanel(Node* parent) {
+    auto* rules = DialogLayouts::BuildDialog<RulePanel>(parent, "RulePanel", "Texas Hold'em rules", RULE_SIZE);
+    BuildHowToPlay(rules->panel);
+    BuildRankings(rules->panel);
+    return rules;
+}
+
+GirlPanel* DialogLayouts::BuildGirlPanel(Node* parent) {
+    auto* girls = DialogLayouts::BuildDialog<GirlPanel>(parent, "GirlPanel", "Choose your dealer", GIRL_SIZE);
+    constexpr size_t COUNT = std::size(DEALERS);
+    for (size_t i = 0; i < COUNT; ++i) {
+        const int32_t id = static_cast<int32_t>(i);
+        girls->configs.push_back(
+            {id, Resources::Load(DEALER_PICTURE_FOLDER + std::to_string(id)), DEALERS[i].type, DEALERS[i].money});
+        girls->items.push_back(BuildGirlItem(girls->panel, i, COUNT, DEALERS[i].name));
+    }
+    return girls;
+}
+
+SettingScript* DialogLayouts::BuildSettingPanel(Node* parent, GirlPanel* girlPanel) {
+    Image* back = Ui::Picture(parent, "SettingPanel", "Sprites/UI/panel", {0, 0, 0}, SETTING_SIZE);
+    // A drop-down rather than a dialog: no backdrop, so the screen's settings button can close it again,
+    // but taps on the panel itself stop here.
+    back->SetBlocksInput(true);
+    Node* root = back->GetNode();
+    root->SetActive(false);
+    auto* settings = root->AddComponent<SettingScript>();
+    AddTitle(root, SETTING_SIZE, "Settings");
+    AddCloseButton(root, SETTING_SIZE)->onClick = [root] {
+        root->SetActive(false);
+        SoundManager::ClickBtn();
+    };
+    BuildSwitch(root, "Sound", "Sound", -SETTING_COLUMN_X, settings->soundBtnImage, [settings] { settings->_ClickSoundBtn(); });
+    BuildSwitch(root, "Music", "Music", 0, settings->musicBtnImage, [settings] { settings->_ClickMusicBtn(); });
+    settings->soundOn = Resources::Load("Sprites/UI/icon_sound_on");
+    settings->soundOff = Resources::Load("Sprites/UI/icon_sound_off");
+    settings->musicOn = Resources::Load("Sprites/UI/icon_music_on");
+    settings->musicOff = Resources::Load("Sprites/UI/icon_music_off");
+
+    Button* girl = Ui::IconButton(root, "Girl", "Sprites/UI/btn_round", {SETTING_COLUMN_X, 5, 0}, SWITCH_SIZE + Vec2{16, 16});
+    settings->imgGirl = Ui::Picture(girl->GetNode(), "Portrait", "Sprites/Dealers/0", {0, 0, 0}, SETTING_GIRL_SIZE);
+    girl->onClick = [settings] { settings->OnClickGirl(); };
+    Ui::Label(root, "GirlCaption", "Dealer", {SETTING_COLUMN_X, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+    settings->girlPanel = girlPanel;
+    return settings;
+}

@@ -1,0 +1,51 @@
+#include "lobby/FreeMoneyBtn.h"
+#include <string>
+#include "lobby/HomeController.h"
+#include "lobby/RewardedVideo.h"
+#include "platform/Animated.h"
+#include "platform/Button.h"
+#include "platform/Text.h"
+#include "profile/GameUtils.h"
+#include "table_view/SoundManager.h"
+
+void FreeMoneyBtn::Start() { DoneWait(); }
+
+void FreeMoneyBtn::Update(float dt) {
+    if (!onWait) return;
+    timeWait -= dt;
+    timeWaitTxt->SetText(GameUtils::FormatTimeString(static_cast<int32_t>(timeWait)));
+    if (timeWait <= 0) DoneWait();
+}
+
+void FreeMoneyBtn::ClickGetFreeMoney() {
+    SoundManager::ClickBtn();
+    // Clicks come only from the button, which is not clickable while locked; a call made anyway must
+    // not pay a second reward inside the lock.
+    if (onWait) return;
+    RewardedVideo::Offer(
+        *this, [this](const std::string& notice) { ShowNotice(notice); },
+        [this] {
+            if (HomeController* home = HomeController::Instance()) home->AddMoney(money);
+            StartWait();
+        });
+}
+
+void FreeMoneyBtn::DoneWait() {
+    onWait = false;
+    timeWaitTxt->SetText(FREE_TEXT);
+    freeMoneyBtn->SetClickable(true);
+    anim->SetBool(ATTENTION_FLAG, true);
+}
+
+void FreeMoneyBtn::StartWait() {
+    onWait = true;
+    freeMoneyBtn->SetClickable(false);
+    anim->SetBool(ATTENTION_FLAG, false);
+    timeWait = lockSeconds;
+    // The countdown shows from the frame of the reward, before the first frame of the lock has passed.
+    timeWaitTxt->SetText(GameUtils::FormatTimeString(static_cast<int32_t>(timeWait)));
+}
+
+void FreeMoneyBtn::ShowNotice(const std::string& text) const {
+    if (HomeController* home = HomeController::Instance()) home->SetNotice(text);
+}

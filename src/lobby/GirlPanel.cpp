@@ -1,0 +1,41 @@
+#include "lobby/GirlPanel.h"
+#include <algorithm>
+#include "lobby/GirlItem.h"
+#include "lobby/HomeController.h"
+#include "platform/Prefs.h"
+#include "profile/UserProfile.h"
+#include "table/GamePoker.h"
+#include "table/IMoney.h"
+#include "table/IPlayer.h"
+#include "table_view/UIController.h"
+
+PictureRef GirlPanel::GetGirlSpr(int32_t id) const {
+    // The stored id is outside data: a negative or stale one must not index past the list.
+    if (id < 0 || static_cast<size_t>(id) >= configs.size()) return nullptr;
+    return configs[static_cast<size_t>(id)].sprite;
+}
+
+void GirlPanel::OnEnable() {
+    if (drawn_) return;
+    drawn_ = true;
+    ParseData();
+}
+
+void GirlPanel::ParseData() {
+    const int32_t chosen = Prefs::GetInt(GIRL_DEALER_KEY);
+    const size_t count = std::min(configs.size(), items.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!items[i]) continue;
+        items[i]->ParseGirl(configs[i], configs[i].id == chosen, [this](int32_t id) { OnChangeGirl(id); });
+    }
+}
+
+void GirlPanel::OnChangeGirl(int32_t id) {
+    Prefs::SetInt(GIRL_DEALER_KEY, id);
+    if (UIController* table = UIController::Instance()) table->UpdateGirlDealer();
+    // Bought at the table, the portrait's price leaves the human's stack at once.
+    if (GamePoker* game = GamePoker::Instance())
+        if (IPlayer* human = game->GetMainPlayer(); human && human->money) human->money->SetTotal(UserProfile::GetMoney());
+    if (HomeController* home = HomeController::Instance()) home->LoadMoney();
+    ParseData();
+}

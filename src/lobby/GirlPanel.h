@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "lobby/BaseDialog.h"
+#include "lobby/GirlItemConfig.h"
+
+class GirlItem;
+
+// The dealer dialog: the dealer portraits to choose from, each bought with coins or unlocked by a
+// video. Only the choice is stored ("GirlDealer", the entry's position), so the table and the settings
+// panel ask this dialog for the portrait that goes with it.
+class GirlPanel : public BaseDialog {
+public:
+    static constexpr const char* GIRL_DEALER_KEY = "GirlDealer";
+
+    std::vector<GirlItemConfig> configs;
+    std::vector<GirlItem*> items;  // in the order of configs
+
+    // The portrait of dealer `id`, or none when there is no such entry.
+    PictureRef GetGirlSpr(int32_t id) const;
+    // Stores the choice and brings the table's portrait and stack and the lobby's balance up to date.
+    void OnChangeGirl(int32_t id);
+    // Draws every entry, marking the stored choice.
+    void ParseData();
+
+    // The entries are drawn the first time the dialog is shown and after each choice only.
+    void OnEnable() override;
+
+private:
+    bool drawn_ = false;
+};

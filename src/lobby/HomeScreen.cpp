@@ -1,0 +1,202 @@
+#include "lobby/HomeScreen.h"
+#include <iterator>
+#include <string>
+#include "lobby/DialogLayouts.h"
+#include "lobby/HomeController.h"
+#include "lobby/ProfileLayout.h"
+#include "lobby/PromoLayout.h"
+#include "lobby/RewardLayouts.h"
+#include "lobby/SelectTablePanel.h"
+#include "lobby/SettingScript.h"
+#include "lobby/TableButton.h"
+#include "lobby/UserProfilePanel.h"
+#include "platform/Animated.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/FadeGroup.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+#include "profile/GameUtils.h"
+#include "table_view/SoundManager.h"
+
+namespace {
+// The tables on offer, from the cheapest up; the felt follows the table screen's own choice for the stake.
+struct Stake {
+    int32_t smallBlind;
+    const char* felt;
+};
+constexpr Stake STAKES[] = {
+    {10, "Sprites/Tables/table10"},       {50, "Sprites/Tables/table10"},     {200, "Sprites/Tables/table10"},
+    {1000, "Sprites/Tables/table100"},    {5000, "Sprites/Tables/table100"},  {20000, "Sprites/Tables/table1000"},
+    {100000, "Sprites/Tables/table1000"},
+};
+constexpr int STAKES_IN_FIRST_ROW = 4;
+
+constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
+constexpr Color GOLD{1, 0.84f, 0.35f, 1};
+constexpr Color SOFT_WHITE{0.86f, 0.9f, 0.96f, 1};
+constexpr Color NOTICE_COLOR{1, 0.93f, 0.55f, 1};
+
+// The top bar: profile on the left, balance and free coins in the middle, small buttons on the right.
+constexpr Vec3 TOP_BAR_POSITION{0, 306, 0};
+constexpr Vec2 TOP_BAR_SIZE{1280, 108};
+constexpr Vec3 PROFILE_POSITION{-452, 306, 0};
+constexpr Vec2 PROFILE_SIZE{336, 92};
+constexpr Vec3 BALANCE_POSITION{-118, 306, 0};
+constexpr Vec2 BALANCE_SIZE{264, 72};
+constexpr Vec3 FREE_COINS_POSITION{132, 306, 0};
+constexpr Vec2 ROUND_BUTTON_SIZE{92, 92};
+constexpr Vec3 RATE_POSITION{364, 306, 0};
+constexpr Vec3 RULES_POSITION{468, 306, 0};
+constexpr Vec3 SETTINGS_POSITION{572, 306, 0};
+
+// The middle: the title, Play, and the two reward buttons either side of it.
+constexpr Vec3 LOGO_POSITION{0, 118, 0};
+constexpr Vec2 LOGO_SIZE{600, 220};
+constexpr Vec3 PLAY_POSITION{0, -84, 0};
+constexpr Vec2 PLAY_SIZE{400, 124};
+constexpr Vec2 REWARD_SIZE{156, 156};
+constexpr Vec3 GIFT_POSITION{-420, -64, 0};
+constexpr Vec3 SPIN_POSITION{420, -64, 0};
+constexpr Vec3 NOTI_SPIN_OFFSET{56, 56, 0};
+constexpr Vec3 NOTICE_POSITION{0, -210, 0};
+constexpr Vec2 NOTICE_SIZE{1100, 44};
+// The promotion strip along the bottom edge, under everything else; it shows only once its list arrives.
+constexpr Vec3 PROMOTION_POSITION{0, -298, 0};
+
+// The stake dialog.
+constexpr Vec2 STAKE_PANEL_SIZE{980, 560};
+constexpr Vec3 STAKE_TITLE_POSITION{0, 230, 0};
+constexpr Vec3 STAKE_HINT_POSITION{0, 178, 0};
+constexpr Vec3 STAKE_CLOSE_POSITION{STAKE_PANEL_SIZE.x / 2 - 58, STAKE_PANEL_SIZE.y / 2 - 58, 0};
+constexpr Vec2 TABLE_SIZE{210, 100};
+constexpr float TABLE_SPACING_X = 232;
+constexpr float FIRST_ROW_Y = 82;
+constexpr float SECOND_ROW_Y = -124;
+
+using Handler = void (HomeController::*)();
+
+void Bind(Button* button, HomeController* home, Handler handler) {
+    button->onClick = [home, handler] { (home->*handler)(); };
+}
+
+Button* RoundButton(Node* parent, const std::string& name, const std::string& icon, Vec3 position, Vec2 size) {
+    Button* button = Ui::IconButton(parent, name, "Sprites/UI/btn_round", position, size);
+    Ui::Picture(button->GetNode(), "Icon", icon, {0, 0, 0}, size * 0.62f);
+    return button;
+}
+
+void BuildProfile(Node& root, HomeController* home) {
+    Button* button = Ui::IconButton(&root, "EditProfileBtn", "Sprites/UI/name_plate", PROFILE_POSITION, PROFILE_SIZE);
+    Node* plate = button->GetNode();
+    home->imgAvatar = Ui::Picture(plate, "Avatar", "Sprites/PlayerAvatars/0", {-124, 0, 0}, {100, 100});
+    home->txtName = Ui::Label(plate, "Name", "", {48, 14, 0}, {210, 38}, 30, Color::White(), true);
+    home->txtName->SetAlign(TextAlign::Left);
+    Text* hint = Ui::Label(plate, "Hint", "Edit profile", {48, -22, 0}, {210, 28}, 20, SOFT_WHITE);
+    hint->SetAlign(TextAlign::Left);
+    Bind(button, home, &HomeController::_ClickEditProfile);
+}
+
+void BuildBalance(Node& root, HomeController* home) {
+    Node* plate = Ui::Picture(&root, "Balance", "Sprites/UI/name_plate", BALANCE_POSITION, BALANCE_SIZE)->GetNode();
+    Ui::Picture(plate, "Coin", "Sprites/UI/icon_coin", {-100, 0, 0}, {60, 60});
+    home->playerMoneyText = Ui::Label(plate, "Money", "", {24, 0, 0}, {180, 50}, 36, GOLD, true);
+}
+
+void BuildTopBar(Node& root, HomeController* home) {
+    Ui::Box(&root, "TopBar", {0.02f, 0.04f, 0.1f, 0.55f}, TOP_BAR_POSITION, TOP_BAR_SIZE);
+    Ui::Box(&root, "TopBarEdge", {GOLD.r, GOLD.g, GOLD.b, 0.45f}, {0, TOP_BAR_POSITION.y - TOP_BAR_SIZE.y / 2, 0},
+            {TOP_BAR_SIZE.x, 2});
+    BuildProfile(root, home);
+    BuildBalance(root, home);
+    RewardLayouts::BuildFreeMoneyButton(&root, FREE_COINS_POSITION);
+    Bind(RoundButton(&root, "RateBtn", "Sprites/UI/icon_star", RATE_POSITION, ROUND_BUTTON_SIZE), home,
+         &HomeController::_ClickRateBtn);
+    Bind(RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, ROUND_BUTTON_SIZE), home,
+         &HomeController::_ClickRuleBtn);
+    Bind(RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, ROUND_BUTTON_SIZE), home,
+         &HomeController::_ClickSettingBtn);
+}
+
+Button* RewardButton(Node& root, const std::string& name, const std::string& icon, const std::string& caption,
+                     Vec3 position) {
+    Button* button = RoundButton(&root, name, icon, position, REWARD_SIZE);
+    Ui::Label(button->GetNode(), "Caption", caption, {0, -REWARD_SIZE.y / 2 - 20, 0}, {220, 36}, 26, GOLD, true);
+    return button;
+}
+
+void BuildCentre(Node& root, HomeController* home) {
+    Ui::Picture(&root, "Logo", "Sprites/UI/logo", LOGO_POSITION, LOGO_SIZE);
+    Bind(Ui::LabelButton(&root, "PlayBtn", "Sprites/UI/btn_green", "PLAY", PLAY_POSITION, PLAY_SIZE, 56), home,
+         &HomeController::_ClickPlayBtn);
+
+    Button* gift = RewardButton(root, "GiftBtn", "Sprites/UI/icon_gift", "Daily Gift", GIFT_POSITION);
+    home->giftBtn = gift->GetNode()->AddComponent<Animated>(Animated::Style::PopOut, "Open");
+    Bind(gift, home, &HomeController::_ClickGiftBtn);
+
+    Button* spin = RewardButton(root, "SpinBtn", "Sprites/UI/icon_spin", "Lucky Spin", SPIN_POSITION);
+    Bind(spin, home, &HomeController::_ClickSpinBtn);
+    // The spin clock shows the marker once a spin is due.
+    home->notiSpin = Ui::Picture(spin->GetNode(), "notiSpin", "Sprites/UI/notify_dot", NOTI_SPIN_OFFSET, {40, 40})->GetNode();
+    home->notiSpin->SetActive(false);
+
+    home->notificationText = Ui::Label(&root, "Notice", "", NOTICE_POSITION, NOTICE_SIZE, 30, NOTICE_COLOR, true);
+}
+
+Vec3 TablePosition(int index) {
+    const bool firstRow = index < STAKES_IN_FIRST_ROW;
+    const int inRow = firstRow ? STAKES_IN_FIRST_ROW : static_cast<int>(std::size(STAKES)) - STAKES_IN_FIRST_ROW;
+    const int column = firstRow ? index : index - STAKES_IN_FIRST_ROW;
+    return {(column - (inRow - 1) / 2.0f) * TABLE_SPACING_X, firstRow ? FIRST_ROW_Y : SECOND_ROW_Y, 0};
+}
+
+TableButton* BuildTableButton(Node* panel, const Stake& stake, Vec3 position) {
+    Button* button = Ui::IconButton(panel, "Table" + std::to_string(stake.smallBlind), stake.felt, position, TABLE_SIZE);
+    Node* node = button->GetNode();
+    auto* table = node->AddComponent<TableButton>();
+    table->button = button;
+    table->fadeGroup = node->AddComponent<FadeGroup>();
+    table->bet = stake.smallBlind;
+    table->txtBet = Ui::Label(node, "Bet", "", {0, 2, 0}, {150, 52}, 40, Color::White(), true);
+    const std::string blinds = GameUtils::FormatMoney(stake.smallBlind) + "/" + GameUtils::FormatMoney(2 * int64_t{stake.smallBlind});
+    Ui::Label(node, "Blinds", "Blinds " + blinds, {0, -TABLE_SIZE.y / 2 - 18, 0}, {TABLE_SIZE.x, 28}, 22, SOFT_WHITE);
+    const std::string needed = GameUtils::FormatMoney(SelectTablePanel::BLINDS_TO_SIT * stake.smallBlind);
+    Ui::Label(node, "Needed", "Min " + needed, {0, -TABLE_SIZE.y / 2 - 44, 0}, {TABLE_SIZE.x, 26}, 20, GOLD);
+    button->onClick = [table] { table->OnClick(); };
+    return table;
+}
+
+void BuildSelectTablePanel(Node& root, HomeController* home) {
+    Node* dialog = root.CreateChild("SelectTablePanel");
+    dialog->SetActive(false);
+    Ui::Backdrop(dialog, "Backdrop");
+    Node* panel = Ui::Picture(dialog, "Panel", "Sprites/UI/panel", {0, 0, 0}, STAKE_PANEL_SIZE)->GetNode();
+    Ui::Label(panel, "Title", "Choose your table", STAKE_TITLE_POSITION, {600, 56}, 40, GOLD, true);
+    Ui::Label(panel, "Hint", "A table opens when your coins cover twenty small blinds.", STAKE_HINT_POSITION, {800, 32},
+              22, SOFT_WHITE);
+    auto* select = dialog->AddComponent<SelectTablePanel>();
+    select->panel = panel;
+    Button* close = RoundButton(panel, "CloseBtn", "Sprites/UI/icon_close", STAKE_CLOSE_POSITION, ROUND_BUTTON_SIZE);
+    close->onClick = [select] { select->ClickCloseDialog(); };
+    for (int i = 0; i < static_cast<int>(std::size(STAKES)); ++i)
+        select->tableButtons.push_back(BuildTableButton(panel, STAKES[i], TablePosition(i)));
+    home->selectTablePanel = select;
+}
+}  // namespace
+
+void HomeScreen::Build(Node& root) {
+    root.CreateChild("SoundManager")->AddComponent<SoundManager>();
+    Ui::Picture(&root, "Background", "Sprites/UI/background", {0, 0, 0}, CANVAS);
+    auto* home = root.CreateChild("HomeController")->AddComponent<HomeController>();
+    BuildTopBar(root, home);
+    BuildCentre(root, home);
+    PromoLayout::BuildPromotionPanel(&root, PROMOTION_POSITION);
+    GirlPanel* girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    home->settingPanel = DialogLayouts::BuildSettingPanel(&root, girlPanel)->GetNode();
+    home->rulePanel = DialogLayouts::BuildRulePanel(&root);
+    home->profilePanel = ProfileLayout::BuildProfilePanel(&root);
+    BuildSelectTablePanel(root, home);
+    home->spinner = RewardLayouts::BuildSpinner(&root);
+}

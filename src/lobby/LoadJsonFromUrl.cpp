@@ -1,0 +1,55 @@
+#include "lobby/LoadJsonFromUrl.h"
+#include <algorithm>
+#include "lobby/DataJson.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace {
+// The document is outside text: the log gets a bounded, single-line excerpt, so it cannot flood the
+// log or forge lines in it.
+std::string LogExcerpt(const std::string& text) {
+    constexpr size_t MAX_SHOWN = 300;
+    std::string shown;
+    for (const char c : text.substr(0, MAX_SHOWN)) shown += (static_cast<unsigned char>(c) >= ' ' && c != '\x7f') ? c : ' ';
+    return text.size() > MAX_SHOWN ? shown + "..." : shown;
+}
+}  // namespace
+
+void LoadJsonFromUrl::Start() {
+    Web::GetText(url, AliveToken(), [this](const WebResult& result) { OnDocument(result); }, DOCUMENT_LIMITS);
+}
+
+void LoadJsonFromUrl::OnDocument(const WebResult& result) {
+    if (!result.ok) {
+        if (panel) panel->SetActive(false);
+        Log::Error("ERROR: " + result.error);
+        return;
+    }
+    Processjson(result.body);
+}
+
+void LoadJsonFromUrl::Processjson(const std::string& jsonString) {
+    if (panel) panel->SetActive(true);
+    Log::Info("Promotions (" + std::to_string(jsonString.size()) + " bytes): " + LogExcerpt(jsonString));
+    const std::optional<DataJson> data = DataJson::Parse(jsonString);
+    if (!data) {
+        Log::Error("DATA IS NULL");
+        return;
+    }
+    Log::Info("Promotion entries: " + std::to_string(data->datas.size()));
+    ShowEntries(*data);
+}
+
+void LoadJsonFromUrl::ShowEntries(const DataJson& data) {
+    if (!entryTemplate || !parentTran) return;
+    const size_t count = std::min(data.datas.size(), maxEntries);
+    if (count < data.datas.size())
+        Log::Info("Promotions beyond the first " + std::to_string(maxEntries) + " are not shown");
+    for (size_t i = 0; i < count; ++i) {
+        DataObject* view = entryTemplate(parentTran);
+        if (!view) continue;
+        const float offset = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        view->GetNode()->SetLocalPosition(entryStep * offset);
+        view->Init(data.datas[i]);
+    }
+}

@@ -1,0 +1,8 @@
+#include "lobby/Model.h"
+#include <nlohmann/json.hpp>
+#include "platform/Json.h"
+
+Model Model::FromJson(const nlohmann::json& entry) {
+    return {Json::GetInt(entry, "id"), Json::GetString(entry, "url"), Json::GetString(entry, "icon"),
+            Json::GetString(entry, "title")};
+}

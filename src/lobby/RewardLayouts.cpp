@@ -1,0 +1,155 @@
+#include "lobby/RewardLayouts.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include "lobby/FreeMoneyBtn.h"
+#include "lobby/Spinner.h"
+#include "lobby/TimeManager.h"
+#include "lobby/WheelCircle.h"
+#include "platform/Animated.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+
+namespace {
+// ---- values ----
+
+// One spin of the lucky wheel per four hours.
+constexpr int32_t SPIN_WAIT_SECONDS = 4 * 3600;
+
+constexpr int64_t FREE_MONEY_REWARD = 2000;
+constexpr float FREE_MONEY_LOCK_SECONDS = 90;
+
+// The wheels' prizes by sector. They must match the painted wheels sector by sector: the asset
+// generator paints them from its own copy of this table (tools/asset_gen/WheelValues.h), so change both
+// together. Coin sector 0 and multiplier sector 2 are the jackpots the wheel shows but never draws.
+constexpr std::array<int64_t, 8> COIN_SECTORS = {50000, 500, 1000, 1500, 2000, 2500, 3000, 5000};
+constexpr std::array<int64_t, 8> MULTIPLIER_SECTORS = {1, 2, 10, 1, 3, 1, 2, 5};
+
+// ---- look ----
+
+constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
+constexpr Color GOLD{1, 0.85f, 0.4f, 1};
+constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
+constexpr Color NOTICE_COLOR{1, 0.93f, 0.55f, 1};
+
+constexpr Vec2 PANEL_SIZE{1180, 690};
+constexpr float CLOSE_INSET = 58;
+constexpr Vec2 CLOSE_SIZE{88, 88};
+constexpr Vec3 TITLE_POSITION{0, 296, 0};
+
+struct WheelLook {
+    const char* name;
+    const char* picture;
+    Vec3 position;
+    float size;
+    float hubSize;
+    Vec2 pointerSize;
+};
+constexpr WheelLook COIN_WHEEL{"CoinWheel", "Sprites/Wheel/coin_wheel", {-262, -46, 0}, 520, 104, {60, 80}};
+constexpr WheelLook MULTIPLIER_WHEEL{"MultiplierWheel", "Sprites/Wheel/multiplier_wheel", {300, 76, 0}, 360, 76, {48, 64}};
+// The pointer's tip reaches a little into the rim, at 12 o'clock.
+constexpr float POINTER_OVERLAP = 0.3f;
+constexpr Vec3 TIMES_POSITION{36, 16, 0};
+
+constexpr float RIGHT_COLUMN_X = MULTIPLIER_WHEEL.position.x;
+constexpr Vec3 SPIN_POSITION{RIGHT_COLUMN_X, -196, 0};
+constexpr Vec2 SPIN_SIZE{300, 100};
+constexpr Vec3 COUNTDOWN_POSITION{RIGHT_COLUMN_X, -160, 0};
+constexpr Vec3 SKIP_POSITION{RIGHT_COLUMN_X, -236, 0};
+constexpr Vec2 SKIP_SIZE{320, 88};
+constexpr Vec3 NOTICE_POSITION{RIGHT_COLUMN_X, -302, 0};
+
+constexpr Vec2 FREE_MONEY_SIZE{212, 92};
+
+// A picture button with a video icon before its caption: the rewards a video pays for.
+Button* VideoButton(Node* parent, const std::string& name, const std::string& picture, const std::string& caption,
+                    Vec3 position, Vec2 size, float fontSize) {
+    Button* button = Ui::LabelButton(parent, name, picture, caption, position, size, fontSize);
+    const float iconSize = size.y * 0.56f;
+    const float iconX = -size.x / 2 + 18 + iconSize / 2;
+    Ui::Picture(button->GetNode(), "Video", "Sprites/UI/icon_video", {iconX, 2, 0}, {iconSize, iconSize});
+    // The caption takes the room right of the icon.
+    const float left = iconX + iconSize / 2 + 6;
+    const float right = size.x / 2 - 12;
+    Node* label = button->GetNode()->Find("Label");
+    label->SetLocalPosition({(left + right) / 2, 2, 0});
+    label->SetSize({right - left, size.y});
+    return button;
+}
+
+WheelCircle* BuildWheel(Node* panel, const WheelLook& look, const std::array<int64_t, 8>& sectors) {
+    Node* group = Ui::Group(panel, look.name, look.position, {look.size, look.size});
+    Node* disc = Ui::Picture(group, "Disc", look.picture, {0, 0, 0}, {look.size, look.size})->GetNode();
+    auto* wheel = disc->AddComponent<WheelCircle>();
+    wheel->totalItem = static_cast<int32_t>(sectors.size());
+    wheel->moneys.assign(sectors.begin(), sectors.end());
+    Ui::Picture(group, "Hub", "Sprites/Wheel/center", {0, 0, 0}, {look.hubSize, look.hubSize});
+    const float pointerY = look.size / 2 + look.pointerSize.y * (0.5f - POINTER_OVERLAP);
+    Ui::Picture(group, "Pointer", "Sprites/Wheel/pointer", {0, pointerY, 0}, look.pointerSize);
+    return wheel;
+}
+
+Button* BuildCloseButton(Node* panel) {
+    const Vec3 corner{PANEL_SIZE.x / 2 - CLOSE_INSET, PANEL_SIZE.y / 2 - CLOSE_INSET, 0};
+    Button* close = Ui::IconButton(panel, "Close", "Sprites/UI/btn_round", corner, CLOSE_SIZE);
+    Ui::Picture(close->GetNode(), "Icon", "Sprites/UI/icon_close", {0, 0, 0}, {54, 54});
+    return close;
+}
+
+Text* BuildCountdown(Node* panel) {
+    Text* time = Ui::Label(panel, "TimeText", "", COUNTDOWN_POSITION, {300, 48}, 40, Color::White(), true);
+    Ui::Label(time->GetNode(), "Caption", "Next free spin in", {0, 36, 0}, {320, 30}, 24, SOFT_WHITE);
+    return time;
+}
+}  // namespace
+
+TimeManager* RewardLayouts::BuildSpinClock(Node* parent) {
+    auto* clock = parent->CreateChild("SpinClock")->AddComponent<TimeManager>();
+    clock->timeWait = SPIN_WAIT_SECONDS;
+    return clock;
+}
+
+Spinner* RewardLayouts::BuildSpinner(Node* parent) {
+    Node* root = Ui::Group(parent, "Spinner", {0, 0, 0}, CANVAS);
+    // Hidden before its components are added, so they wake when the dialog is first shown, with their
+    // fields filled.
+    root->SetActive(false);
+    Ui::Backdrop(root, "Backdrop");
+    Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, PANEL_SIZE)->GetNode();
+    Ui::Label(panel, "Title", "Lucky Spin", TITLE_POSITION, {420, 60}, 44, GOLD, true);
+
+    auto* spinner = root->AddComponent<Spinner>();
+    spinner->panel = panel;
+    spinner->wheelCircle = BuildWheel(panel, COIN_WHEEL, COIN_SECTORS);
+    spinner->wheelX = BuildWheel(panel, MULTIPLIER_WHEEL, MULTIPLIER_SECTORS);
+    Ui::Label(panel, "Times", "x", TIMES_POSITION, {60, 60}, 56, GOLD, true);
+
+    Button* spin = Ui::LabelButton(panel, "SpinBtn", "Sprites/UI/btn_green", "SPIN", SPIN_POSITION, SPIN_SIZE, 48);
+    spin->onClick = [spinner] { spinner->Spin(); };
+    spinner->spinBtn = spin->GetNode();
+    Button* skip = VideoButton(panel, "SkipBtn", "Sprites/UI/btn_gold", "Spin now", SKIP_POSITION, SKIP_SIZE, 32);
+    skip->onClick = [spinner] { spinner->_ClickSkipBtn(); };
+    spinner->skipBtn = skip->GetNode();
+    spinner->timeText = BuildCountdown(panel);
+    spinner->notifiText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);
+    BuildCloseButton(panel)->onClick = [spinner] { spinner->_ClickCloseBtn(); };
+    return spinner;
+}
+
+FreeMoneyBtn* RewardLayouts::BuildFreeMoneyButton(Node* parent, Vec3 position) {
+    Button* button = VideoButton(parent, "FreeCoinsBtn", "Sprites/UI/btn_green", FreeMoneyBtn::FREE_TEXT, position,
+                                 FREE_MONEY_SIZE, 28);
+    Node* node = button->GetNode();
+    auto* free = node->AddComponent<FreeMoneyBtn>();
+    free->freeMoneyBtn = button;
+    free->anim = node->AddComponent<Animated>(Animated::Style::Pulse, FreeMoneyBtn::ATTENTION_FLAG);
+    free->timeWaitTxt = node->Find("Label")->GetComponent<Text>();
+    free->money = FREE_MONEY_REWARD;
+    free->lockSeconds = FREE_MONEY_LOCK_SECONDS;
+    button->onClick = [free] { free->ClickGetFreeMoney(); };
+    return free;
+}

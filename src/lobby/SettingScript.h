@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+class GirlPanel;
+class Image;
+
+// The settings panel of both screens: the sound and music switches and the chosen dealer, whose
+// button opens the dealer dialog. The screen shows and hides the panel with its settings button.
+class SettingScript : public Component {
+public:
+    Image* soundBtnImage = nullptr;
+    Image* musicBtnImage = nullptr;
+    PictureRef soundOn;
+    PictureRef soundOff;
+    PictureRef musicOn;
+    PictureRef musicOff;
+    Image* imgGirl = nullptr;
+    GirlPanel* girlPanel = nullptr;
+
+    // The switches play no click, so switching the sound off and on sounds the same both ways.
+    void _ClickSoundBtn();
+    void _ClickMusicBtn();
+    void OnClickGirl();
+
+    void OnEnable() override;
+
+private:
+    void ShowGirl();
+    void SetSound(bool on);
+    void SetMusic(bool on);
+    bool switchesShown_ = false;
+};

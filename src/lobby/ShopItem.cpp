@@ -1,0 +1,72 @@
+#include "lobby/ShopItem.h"
+#include <memory>
+#include "platform/AdManagerHelper.h"
+#include "platform/Button.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "profile/GameUtils.h"
+#include "profile/UserProfile.h"
+#include "table_view/SoundManager.h"
+
+void ShopItem::ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback) {
+    config = newConfig;
+    onUsing = inUse;
+    callbackClick = std::move(callback);
+    DrawItem();
+}
+
+bool ShopItem::CanAfford(int64_t price) { return UserProfile::GetMoney() > price; }
+
+void ShopItem::DrawItem() {
+    if (!config) return;
+    ShowPicture(config->sprite);
+    for (Button* button : btns)
+        if (button) button->GetNode()->SetActive(false);
+    if (onUsing) {
+        ShowButton(USING_MARK, false);
+        return;
+    }
+    switch (config->type) {
+        case BuyItemType::Watch: ShowButton(WATCH_BUTTON, AdManagerHelper::RewardedReady()); break;
+        case BuyItemType::Buy:
+            ShowButton(BUY_BUTTON, CanAfford(config->money));
+            if (txtMoney) txtMoney->SetText(GameUtils::FormatMoneyDot(config->money, "."));
+            break;
+    }
+}
+
+void ShopItem::ShowButton(size_t slot, bool clickable) {
+    if (slot >= btns.size() || !btns[slot]) return;
+    btns[slot]->GetNode()->SetActive(true);
+    btns[slot]->SetClickable(clickable);
+}
+
+void ShopItem::OnClickItem() {
+    if (config) {
+        if (config->type == BuyItemType::Watch) WatchItem();
+        else if (config->type == BuyItemType::Buy) BuyItem();
+    }
+    SoundManager::ClickBtn();
+}
+
+void ShopItem::BuyItem() {
+    // The drawn button can be out of date (a reopened dialog is not redrawn), so the balance is checked
+    // again here.
+    if (!CanAfford(config->money)) return;
+    UserProfile::SetMoney(UserProfile::GetMoney() - config->money);
+    ChooseItem(config->id);
+}
+
+void ShopItem::WatchItem() {
+    // The video may end after this entry's screen is gone; the answer is then dropped.
+    std::weak_ptr<void> alive = AliveToken();
+    AdManagerHelper::RequestRewarded([this, alive, id = config->id](bool done) {
+        if (done && !alive.expired()) ChooseItem(id);
+    });
+}
+
+void ShopItem::ChooseItem(int32_t id) {
+    // The dialog redraws every entry from its callback, which replaces this entry's own callback.
+    auto callback = callbackClick;
+    if (callback) callback(id);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+#include "lobby/ShopItemConfig.h"
+#include "platform/Component.h"
+
+class Button;
+class Text;
+
+// The view of one shop entry, shared by the dealer and the avatar dialogs: its picture, a buy button
+// with the price, a watch-video button and the in-use mark. The dialog draws it; a press tries to
+// obtain the entry and tells the dialog its id when that worked. The subclasses only say where the
+// picture goes.
+class ShopItem : public Component {
+public:
+    // Positions in `btns`.
+    static constexpr size_t BUY_BUTTON = 0;
+    static constexpr size_t WATCH_BUTTON = 1;
+    static constexpr size_t USING_MARK = 2;
+
+    std::optional<ShopItemConfig> config;
+    std::function<void(int32_t id)> callbackClick;
+    std::vector<Button*> btns;
+    Text* txtMoney = nullptr;
+    bool onUsing = false;
+
+    // Sets the entry up and draws it.
+    void ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback);
+
+protected:
+    // What the entry's buttons call: tries to obtain the entry.
+    void OnClickItem();
+    virtual void ShowPicture(const PictureRef& sprite) = 0;
+
+private:
+    // A purchase goes through only with more coins than the price, so the buy button is clickable
+    // exactly then: a button that reacts to nothing would only confuse the player.
+    static bool CanAfford(int64_t price);
+    void DrawItem();
+    void ShowButton(size_t slot, bool clickable);
+    void BuyItem();
+    void WatchItem();
+    void ChooseItem(int32_t id);
+};

@@ -1,0 +1,82 @@
+#include "lobby/Spinner.h"
+#include <string>
+#include "lobby/HomeController.h"
+#include "lobby/RewardedVideo.h"
+#include "lobby/TimeManager.h"
+#include "lobby/WheelCircle.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "table_view/SoundManager.h"
+
+void Spinner::OnEnable() { ShowClockState(); }
+
+void Spinner::Update(float) { ShowClockState(); }
+
+void Spinner::ShowClockState() {
+    TimeManager* clock = TimeManager::Instance();
+    const bool waiting = clock && clock->onWait;
+    spinBtn->SetActive(!waiting && !onSpin);
+    skipBtn->SetActive(waiting && !onSpin);
+    timeText->GetNode()->SetActive(waiting);
+    if (waiting) timeText->SetText(clock->GetTimeString());
+}
+
+void Spinner::Spin() {
+    TimeManager* clock = TimeManager::Instance();
+    if (!clock) {
+        Log::Error("The lucky wheel has no spin clock; spin refused");
+        return;
+    }
+    // The spin button is hidden in both cases; a call made anyway gets no extra spin.
+    if (onSpin || clock->onWait) return;
+    // The wait starts now, before the outcome, so leaving cannot win a second spin.
+    clock->StartWait();
+    SoundManager::ClickBtn();
+    spinBtn->SetActive(false);
+    onSpin = true;
+
+    // Coin wheel forwards at speed 3 or 5, never on its jackpot sector 0.
+    const int32_t coinSector = Random::Range(COIN_NEVER_SECTOR + 1, wheelCircle->totalItem);
+    const int32_t r = Random::Range(1, 3);
+    wheelCircle->OnSpin(coinSector, 2 * r + 1, [this](int64_t value) {
+        money = value;
+        doneMoney = true;
+        OnWheelStopped();
+    });
+
+    // Multiplier wheel backwards at speed 1 or 3, never on its jackpot sector.
+    int32_t factorSector = Random::Range(0, wheelX->totalItem);
+    const int32_t q = Random::Range(1, 3);
+    while (factorSector == MULTIPLIER_NEVER_SECTOR) factorSector = Random::Range(0, wheelX->totalItem);
+    wheelX->OnSpin(factorSector, 1 - 2 * q, [this](int64_t value) {
+        x = value;
+        doneX = true;
+        OnWheelStopped();
+    });
+}
+
+void Spinner::OnWheelStopped() {
+    if (!doneMoney || !doneX) return;
+    doneMoney = false;
+    doneX = false;
+    onSpin = false;
+    ShowClockState();
+    if (HomeController* home = HomeController::Instance()) home->AddMoney(money * x);
+}
+
+void Spinner::_ClickSkipBtn() {
+    skipBtn->SetActive(false);
+    RewardedVideo::Offer(
+        *this, [this](const std::string& notice) { notifiText->SetText(notice); },
+        [] {
+            if (TimeManager* clock = TimeManager::Instance()) clock->SkipWait();
+        });
+}
+
+void Spinner::_ClickCloseBtn() {
+    if (onSpin) return;
+    notifiText->SetText("");
+    ClickCloseDialog();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include "lobby/BaseDialog.h"
+
+class Node;
+class Text;
+class WheelCircle;
+
+// The lucky wheel dialog: a coin wheel and a multiplier wheel spun together, paying the coin amount
+// times the factor. One spin per wait of the spin clock; a rewarded video skips the wait. While the
+// wheels turn the dialog cannot be closed, so a spin always pays out.
+class Spinner : public BaseDialog {
+public:
+    // Sectors that are shown but never drawn (the jackpots of the artwork).
+    static constexpr int32_t COIN_NEVER_SECTOR = 0;
+    static constexpr int32_t MULTIPLIER_NEVER_SECTOR = 2;
+
+    // Set in the layout.
+    WheelCircle* wheelCircle = nullptr;
+    WheelCircle* wheelX = nullptr;
+    Node* spinBtn = nullptr;
+    Node* skipBtn = nullptr;
+    Text* timeText = nullptr;
+    Text* notifiText = nullptr;
+
+    // From the spin until both wheels have stopped.
+    bool onSpin = false;
+    bool doneMoney = false;
+    int64_t money = 0;
+    bool doneX = false;
+    int64_t x = 0;
+
+    void Spin();
+    void _ClickSkipBtn();
+    void _ClickCloseBtn();
+
+    void OnEnable() override;
+    void Update(float dt) override;
+
+private:
+    // The buttons and countdown that the spin clock's state calls for.
+    void ShowClockState();
+    void OnWheelStopped();
+};

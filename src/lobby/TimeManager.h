@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include "platform/Component.h"
+
+struct UtcTime;
+
+// The lucky wheel's spin clock. It remembers the moment of the last spin in the store (UTC day of the
+// month, hour, minute, second), counts the wait down and drives the lobby's marker that a spin is
+// available. One lives for the whole run, kept by the engine; a later copy removes itself.
+class TimeManager : public Component {
+public:
+    static constexpr const char* DAY_KEY = "Day";
+    static constexpr const char* HOUR_KEY = "Hour";
+    static constexpr const char* MIN_KEY = "Min";
+    static constexpr const char* SECOND_KEY = "Second";
+    static constexpr int32_t SECONDS_PER_DAY = 24 * 3600;
+
+    // Length of the wait in seconds, set in the layout.
+    int32_t timeWait = 0;
+    // True while the wheel is locked.
+    bool onWait = false;
+    // Seconds of the wait still to go, 0 when none.
+    int32_t time = 0;
+    // Seconds gathered since the last recomputation: the wall clock is read once a second.
+    float time1s = 0;
+    // The last spin as read from the store; day 0 means never.
+    int32_t day = 0;
+    int32_t hour = 0;
+    int32_t min = 0;
+    int32_t second = 0;
+    // The last countdown text.
+    std::string timeStr;
+
+    ~TimeManager() override;
+    static TimeManager* Instance();
+
+    // The wheel was spun: stores now as the last spin and locks the wheel for timeWait.
+    void StartWait();
+    // Recomputes the wait and returns it as minutes and seconds ("239:59").
+    std::string GetTimeString();
+    // A video watched to the end frees the wheel for the rest of this run. The stored moment stays, so
+    // a later run that starts within the wait is locked again.
+    void SkipWait();
+    // Shows the lobby's marker exactly when a spin is available (no lobby, nothing to show).
+    void UpdateMarker() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void ReadLastSpin();
+    // The recomputation: time := timeWait minus the seconds since the last spin; ends the wait at 0.
+    void GetTime();
+    int32_t SecondsSinceLastSpin(const UtcTime& now) const;
+    bool StoredMomentIsValid() const;
+};

@@ -1,0 +1,51 @@
+#include "lobby/UserProfilePanel.h"
+#include <algorithm>
+#include <string>
+#include "lobby/HomeController.h"
+#include "lobby/UserAvatarItem.h"
+#include "platform/Image.h"
+#include "platform/TextInput.h"
+#include "profile/AvatarModel.h"
+#include "profile/UserProfile.h"
+
+void UserProfilePanel::OnEnable() {
+    if (drawn_) return;
+    drawn_ = true;
+    ParseData();
+}
+
+void UserProfilePanel::ParseData() {
+    PictureRef picture;
+    std::string name;
+    AvatarModel::GetPlayerAvatar(picture, name);
+    // A stored id without a picture keeps the picture shown before.
+    if (picture && imgAvatar) imgAvatar->SetPicture(picture);
+    if (ifName) ifName->SetText(name);
+    const int32_t current = UserProfile::GetAvatarId();
+    const size_t count = std::min(configs.size(), items.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (!items[i]) continue;
+        items[i]->ParseGirl(configs[i], configs[i].id == current, [this](int32_t id) { OnChangeAvatar(id); });
+    }
+}
+
+void UserProfilePanel::OnChangeAvatar(int32_t id) {
+    UserProfile::SetAvatarId(id);
+    SaveName();
+    if (HomeController* home = HomeController::Instance()) {
+        home->UpdateProfile();
+        home->LoadMoney();
+    }
+    ParseData();
+}
+
+void UserProfilePanel::ClickCloseDialog() {
+    SaveName();
+    if (HomeController* home = HomeController::Instance()) home->UpdateProfile();
+    BaseDialog::ClickCloseDialog();
+}
+
+void UserProfilePanel::SaveName() {
+    // Stored as typed, even empty or blank: the name is the player's to choose.
+    if (ifName) UserProfile::SetName(ifName->GetText());
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "lobby/BaseDialog.h"
+#include "lobby/UserAvatarConfig.h"
+
+class Image;
+class TextInput;
+class UserAvatarItem;
+
+// The profile dialog: the player's name and the player's picture, each picture bought with coins or
+// unlocked by a video. Choosing a picture or closing the dialog stores the name as typed; the lobby
+// shows the new name, picture and balance at once.
+class UserProfilePanel : public BaseDialog {
+public:
+    std::vector<UserAvatarConfig> configs;
+    std::vector<UserAvatarItem*> items;  // in the order of configs
+    TextInput* ifName = nullptr;
+    Image* imgAvatar = nullptr;
+
+    // Stores the chosen picture and the typed name, brings the lobby up to date and redraws.
+    void OnChangeAvatar(int32_t id);
+    // Shows the stored picture and name and draws every entry, marking the one in use.
+    void ParseData();
+    // Saves the name before closing.
+    void ClickCloseDialog() override;
+
+    // The entries are drawn the first time the dialog is shown and after each choice only.
+    void OnEnable() override;
+
+private:
+    void SaveName();
+    bool drawn_ = false;
+};

@@ -1,0 +1,389 @@
+#include "table/GamePoker.h"
+#include <algorithm>
+#include <string>
+#include "cards/Card.h"
+#include "cards/CardModel.h"
+#include "cards/PokerNew.h"
+#include "platform/AdManagerHelper.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "profile/AvatarModel.h"
+#include "profile/GameUtils.h"
+#include "table/GameMoney.h"
+#include "table/IMoney.h"
+#include "table/IPlayer.h"
+#include "table/PlayerManager.h"
+#include "table_view/PlayerPanel.h"
+#include "table_view/UIController.h"
+#include "table_view/UIGamedesk.h"
+
+namespace {
+GamePoker* registered = nullptr;
+
+constexpr int32_t HANDS_BETWEEN_ADS = 4;
+constexpr float FIRST_HAND_SECONDS = 0.5f;
+constexpr float STAGE_SECONDS = 0.5f;
+constexpr float RATE_SECONDS = 3;
+constexpr float LEAVE_SECONDS = 2;
+constexpr float NEXT_HAND_SECONDS = 3.5f;
+// The rate prompt follows a win of a pot above this many small blinds.
+constexpr int64_t RATE_POT_BLINDS = 20;
+constexpr int32_t FLOP_FIRST = 0, FLOP_LAST = 2, TURN_CARD = 3, RIVER_CARD = 4;
+
+void SetTimeScale(float scale) {
+    if (Engine* engine = Engine::Current()) engine->SetTimeScale(scale);
+}
+}  // namespace
+
+GamePoker::~GamePoker() {
+    if (registered == this) registered = nullptr;
+}
+
+GamePoker* GamePoker::Instance() { return registered; }
+
+void GamePoker::Awake() {
+    if (!registered) registered = this;
+}
+
+// Every object of the screen has registered itself by now.
+void GamePoker::Start() {
+    CardModel::LoadDicSpites();
+    AvatarModel::LoadAvatars();
+    PlayerManager::Instance()->Init();
+    GameMoney::Instance()->Init();
+    UIController::Instance()->Init();
+    GetPlayers();
+    // The first hand's button goes to the seat after this one, so every seat may deal first.
+    iDealer = Random::Range(0, static_cast<int>(listPlayer.size()));
+    Wait(FIRST_HAND_SECONDS, [this] { StartGame(); });
+}
+
+void GamePoker::Update(float) {
+    if (!onStart) return;
+    onStart = false;
+    NextDealer();
+    NextTurn();
+}
+
+void GamePoker::StartGame() {
+    if (numGame < HANDS_BETWEEN_ADS) {
+        _StartGame();
+        return;
+    }
+    Log::Info("<color=yellow>Show ad start</color>");
+    numGame = 0;
+    // The ad adapter outlives the table; the answer must not reach a table the player has left.
+    std::weak_ptr<void> alive = AliveToken();
+    AdManagerHelper::RequestInterstitial([this, alive] {
+        if (!alive.expired()) StartGame();
+    });
+}
+
+void GamePoker::_StartGame() {
+    SetTimeScale(1);
+    if (playerPanel) playerPanel->OnStart();
+    ++numGame;
+    listWin.clear();
+    OffAllCards();
+    CardModel::SpawnListCard();
+    GameMoney::Instance()->StartGame();
+    turnGame = BLINDS;
+    iPlayer = -1;
+    onStart = true;
+}
+
+void GamePoker::NextDealer() {
+    if (listPlayer.empty()) {
+        Log::Error("ERROR: a hand was started with no seat at the table");
+        return;
+    }
+    if (IsValidIndex(iDealer)) listPlayer[iDealer]->OffDealer();
+    iDealer = GetNextIndexPlayer(iDealer);
+    listPlayer[iDealer]->OnDealer();
+    const int32_t smallBlindSeat = GetNextIndexPlayer(iDealer);
+    const int32_t bigBlindSeat = GetNextIndexPlayer(smallBlindSeat);
+    listPlayer[smallBlindSeat]->PostBlind(GameMoney::Instance()->smallBlind);
+    listPlayer[bigBlindSeat]->PostBlind(GameMoney::Instance()->bigBlind);
+    for (int32_t seat : {smallBlindSeat, bigBlindSeat})
+        if (listPlayer[seat]->state == IPlayer::State::AllIn) onCreatePot = true;
+    iStart = GetNextIndexPlayer(bigBlindSeat);
+}
+
+int32_t GamePoker::GetNextIndexPlayer(int32_t i) const {
+    const auto count = static_cast<int32_t>(listPlayer.size());
+    if (count == 0) return 0;
+    int32_t index = std::max(i, 0) % count;
+    for (int32_t step = 0; step < count; ++step) {
+        index = (index + 1) % count;
+        if (listPlayer[index]->IsShown()) return index;
+    }
+    Log::Error("ERROR: no seat of the hand is shown");
+    return index;
+}
+
+void GamePoker::NextTurnGame() {
+    ++turnGame;
+    if (turnGame > HOLE_CARDS) {
+        GameMoney::Instance()->GetAllBets();
+        OffAllStatus();
+    }
+    if (onCreatePot) {
+        GameMoney::Instance()->CreatePot(listPlayer);
+        onCreatePot = false;
+    }
+    switch (turnGame) {
+        case HOLE_CARDS: DealingPlayerCards(); break;
+        case FLOP: DealingCommonCards(FLOP_FIRST, FLOP_LAST); break;
+        case TURN: DealingCommonCards(TURN_CARD, TURN_CARD); break;
+        case RIVER: DealingCommonCards(RIVER_CARD, RIVER_CARD); break;
+        case SHOWDOWN: ShowCards(); break;
+        case SETTLEMENT: EndGame(); break;
+        default: Log::Error("ERROR: no stage " + std::to_string(turnGame));
+    }
+}
+
+void GamePoker::DealingPlayerCards() {
+    UIGamedesk* desk = UIGamedesk::Instance();
+    desk->ClearCards();
+    // Two rounds of the table from the button: every seat's first card, then every seat's second.
+    for (size_t card = 0; card < 2; ++card) {
+        int32_t seat = iDealer;
+        for (size_t n = 0; n < listPlayer.size(); ++n) {
+            desk->AddPosition(listPlayer[seat]->myPoker->listCard[card]->GetNode()->Position());
+            seat = GetNextIndexPlayer(seat);
+        }
+    }
+    desk->DealingSmallCards();
+}
+
+void GamePoker::DealingCommonCards(int32_t first, int32_t last) {
+    UIGamedesk* desk = UIGamedesk::Instance();
+    desk->ClearCards();
+    for (int32_t i = first; i <= last; ++i) desk->AddPosition(commonCards[i]->GetNode()->Position());
+    desk->DealingBigCards();
+}
+
+void GamePoker::DoneDealing() {
+    switch (turnGame) {
+        case HOLE_CARDS: SpawnPlayerCards(); break;
+        case FLOP:
+            for (int32_t i = FLOP_FIRST; i <= FLOP_LAST; ++i) SpawnCommonCard(i);
+            GetPlayerPokers();
+            break;
+        case TURN:
+        case RIVER:
+            SpawnCommonCard(turnGame == TURN ? TURN_CARD : RIVER_CARD);
+            GetPlayerPokers();
+            break;
+        default: Log::Error("ERROR: a dealing report came at stage " + std::to_string(turnGame)); return;
+    }
+    Wait(STAGE_SECONDS, [this] { WaitNextTurn(); });
+}
+
+void GamePoker::SpawnPlayerCards() {
+    for (IPlayer* player : listPlayer) player->SpawnCard();
+}
+
+void GamePoker::SpawnCommonCard(int32_t index) {
+    Card* card = commonCards[index];
+    card->SpawnCard();
+    card->LoadSprite();
+    card->GetNode()->SetActive(true);
+    AddCardToPlayers(card->CARD);
+}
+
+void GamePoker::AddCardToPlayers(const CardRef& card) {
+    for (IPlayer* player : listPlayer) player->myPoker->AddCard(card);
+}
+
+void GamePoker::GetPlayerPokers() {
+    for (IPlayer* player : listPlayer) player->myPoker->GetPoker();
+}
+
+void GamePoker::WaitNextTurn() {
+    // After the flop the first seat after the button opens every street, whatever its state.
+    if (turnGame > HOLE_CARDS) iStart = GetNextIndexPlayer(iDealer);
+    iPlayer = iStart;
+    if (CheckAllAllIn() && !CheckFacingBet()) NextTurnGame();
+    else NextTurn();
+}
+
+// Before the flop the blinds stand: a seat left alone with chips, behind blinds that emptied their
+// stacks, still answers the big blind before the board runs out.
+bool GamePoker::CheckFacingBet() const {
+    const int64_t highest = GameMoney::Instance()->betInRound;
+    return std::any_of(listPlayer.begin(), listPlayer.end(),
+                       [highest](IPlayer* p) { return !p->IsOut() && p->money->bet < highest; });
+}
+
+void GamePoker::NextTurn() {
+    if (CheckAllFold()) {
+        GameMoney::Instance()->GetAllBets();
+        EndGame();
+        UIController::Instance()->SetBranchText("All surrendered");
+        return;
+    }
+    if (iPlayer == -1) {
+        WaitNextTurnGame();
+        return;
+    }
+    IPlayer* player = listPlayer[iPlayer];
+    if (player->IsOut()) NextPlayer();
+    else GiveTurn(player);
+}
+
+void GamePoker::GiveTurn(IPlayer* player) {
+    turnHolder_ = player;
+    player->OnTurn();
+}
+
+void GamePoker::NextPlayer() {
+    const int32_t next = GetNextIndexPlayer(iPlayer);
+    iPlayer = next == iStart ? -1 : next;
+    NextTurn();
+}
+
+void GamePoker::WaitNextTurnGame() {
+    Wait(STAGE_SECONDS, [this] { NextTurnGame(); });
+}
+
+void GamePoker::CheckAndNextPlayer() {
+    if (!turnHolder_ || turnHolder_->state == IPlayer::State::OnTurn) {
+        Log::Error("ERROR: a turn report without an action of the seat holding the turn was ignored");
+        return;
+    }
+    IPlayer* player = turnHolder_;
+    turnHolder_ = nullptr;
+    if (player->state == IPlayer::State::RaiseAll || player->state == IPlayer::State::AllIn) onCreatePot = true;
+    if (player->state == IPlayer::State::Raise || player->state == IPlayer::State::RaiseAll) {
+        Log::Info("IStart: " + std::to_string(iPlayer));
+        iStart = iPlayer;
+    }
+    const int32_t next = GetNextIndexPlayer(iPlayer);
+    iPlayer = next == iStart ? -1 : next;
+    NextTurn();
+}
+
+bool GamePoker::CheckAllFold() const {
+    const auto folded = std::count_if(listPlayer.begin(), listPlayer.end(),
+                                      [](IPlayer* p) { return p->state == IPlayer::State::Fold; });
+    return static_cast<size_t>(folded) + 1 == listPlayer.size();
+}
+
+bool GamePoker::CheckAllAllIn() const {
+    const auto out = std::count_if(listPlayer.begin(), listPlayer.end(), [](IPlayer* p) { return p->IsOut(); });
+    return static_cast<size_t>(out) + 1 >= listPlayer.size();
+}
+
+bool GamePoker::CheckRaiseAll() const {
+    return std::any_of(listPlayer.begin(), listPlayer.end(),
+                       [](IPlayer* p) { return p->state == IPlayer::State::RaiseAll; });
+}
+
+void GamePoker::OffAllStatus() {
+    for (IPlayer* player : listPlayer)
+        if (!player->IsOut()) player->OffStatus();
+}
+
+void GamePoker::OffAllCards() {
+    for (Card* card : commonCards) card->OffSpite();
+    for (IPlayer* player : listPlayer) player->myPoker->OffSpriteCards();
+}
+
+void GamePoker::ShowCards() {
+    UIGamedesk::Instance()->ClearCards();
+    for (IPlayer* player : listPlayer)
+        if (player->state != IPlayer::State::Fold) player->myPoker->ShowCards(player->isPlayer);
+    WaitNextTurnGame();
+}
+
+void GamePoker::EndGame() {
+    bool isPlayerWin = false;
+    listWin = GetListPlayerWin(listPlayer, isPlayerWin);
+    if (!listWin.empty()) OnCardWin(listWin.front());
+    SetTimeScale(1);
+    const GameMoney& pot = *GameMoney::Instance();
+    const bool rateDue = isPlayerWin && GameUtils::IsShowRate() && pot.potTotal > RATE_POT_BLINDS * pot.smallBlind;
+    GameMoney::Instance()->CreatePot(listPlayer);
+    GameMoney::Instance()->EndGame();
+    if (rateDue) Wait(RATE_SECONDS, [this] { IeShowRate(); });
+    else WaitLeaveGame();
+}
+
+void GamePoker::IeShowRate() {
+    std::weak_ptr<void> alive = AliveToken();
+    UIController::Instance()->ShowRate(
+        [this, alive] {
+            if (!alive.expired()) WaitLeaveGame();
+        },
+        [this, alive](int32_t money) {
+            if (!alive.expired()) RewardRate(money);
+        });
+}
+
+void GamePoker::RewardRate(int32_t money) {
+    Log::Info("Main player add " + std::to_string(money));
+    if (IPlayer* human = GetMainPlayer()) human->AddMoney(money);
+    else Log::Error("ERROR: a rating reward with no human seat at the table was dropped");
+}
+
+void GamePoker::WaitLeaveGame() {
+    Wait(LEAVE_SECONDS, [this] {
+        if (!PlayerManager::Instance()->CheckLeaveGame()) return;
+        GetPlayers();
+        Wait(NEXT_HAND_SECONDS, [this] { WaitStartGame(); });
+    });
+}
+
+void GamePoker::WaitStartGame() {
+    UIController::Instance()->OffBranchText();
+    StartGame();
+}
+
+void GamePoker::GetPlayers() {
+    PlayerManager* manager = PlayerManager::Instance();
+    hudPlayers = &manager->listPlayer;
+    listPlayer.clear();
+    for (IPlayer* player : *hudPlayers)
+        if (manager->TakesPart(player)) listPlayer.push_back(player);
+    for (IPlayer* player : listPlayer) player->StartGame();
+}
+
+IPlayer* GamePoker::GetMainPlayer() const {
+    for (IPlayer* player : listPlayer)
+        if (player->isPlayer) return player;
+    return nullptr;
+}
+
+std::vector<IPlayer*> GamePoker::GetListPlayerWin(const std::vector<IPlayer*>& listPlayerCheck, bool& isPlayerWin) {
+    isPlayerWin = false;
+    const auto inRunning = [](const IPlayer* p) {
+        return p->state != IPlayer::State::Fold && p->state != IPlayer::State::WinPot;
+    };
+    std::vector<IPlayer*> winners;
+    for (IPlayer* candidate : listPlayerCheck) {
+        if (!inRunning(candidate)) continue;
+        const bool beaten = std::any_of(listPlayerCheck.begin(), listPlayerCheck.end(), [&](IPlayer* other) {
+            return other != candidate && inRunning(other) && candidate->myPoker->ComparePoker(*other->myPoker) < 0;
+        });
+        if (beaten) continue;
+        winners.push_back(candidate);
+        if (candidate->isPlayer) isPlayerWin = true;
+    }
+    return winners;
+}
+
+void GamePoker::OnCardWin(IPlayer* playerWin) {
+    for (IPlayer* player : listPlayer)
+        if (player != playerWin) player->myPoker->OffWinSpriteCards();
+    const std::vector<CardRef>& best = playerWin->myPoker->poker;
+    const auto light = [&](Card* card) {
+        card->OffWin();
+        // The very records dealt, not cards of equal value and suit.
+        if (std::find(best.begin(), best.end(), card->CARD) != best.end()) card->OnWin();
+    };
+    for (Card* card : playerWin->myPoker->listCard) light(card);
+    for (Card* card : commonCards) light(card);
+}

@@ -1,0 +1,120 @@
+#include "table_view/AvatarScript.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+#include "profile/AvatarModel.h"
+#include "table/GamePoker.h"
+#include "table/IPlayer.h"
+
+namespace {
+// The ring fills by this much per second of game time: full in 10 s.
+constexpr float RING_PER_SECOND = 0.1f;
+constexpr float HUMAN_TURN_FILL = 1;
+// A bot's think time: 20 to 24 hundredths of the ring.
+constexpr int BOT_FILL_MIN = 20;
+constexpr int BOT_FILL_MAX = 25;  // excluded
+constexpr float SCALE_SECONDS = 0.2f;
+constexpr float FOLDED_SCALE = 0.95f;
+constexpr float POT_WON_SCALE = 1.1f;
+constexpr float HAND_WON_SCALE = 1.2f;
+}  // namespace
+
+void AvatarScript::Init() {
+    PictureRef picture;
+    std::string name;
+    if (player->isPlayer) {
+        AvatarModel::GetPlayerAvatar(picture, name);
+    } else {
+        // A seat is set up again when first shown; its first picture must not be lost from the pool.
+        GiveBackPicture();
+        AvatarModel::GetAvatar(picture, name);
+        botPicture_ = picture;
+    }
+    imgAvatar->SetPicture(picture);
+    nameText->SetText(name);
+    GetNode()->SetActive(true);
+}
+
+void AvatarScript::GiveBackPicture() {
+    if (!botPicture_) return;
+    AvatarModel::AddAvatar(botPicture_);
+    botPicture_.reset();
+}
+
+void AvatarScript::StartGame() {
+    OffFold();
+    OffWinGame();
+    OffStatus();
+    OffDealer();
+    ScaleAvatarTo(scaleAvt);
+}
+
+void AvatarScript::LeaveGame() { GiveBackPicture(); }
+
+void AvatarScript::OnWait() {
+    randTime = player->isPlayer ? HUMAN_TURN_FILL : static_cast<float>(Random::Range(BOT_FILL_MIN, BOT_FILL_MAX)) / 100;
+    onWait = true;
+    OffStatus();
+}
+
+void AvatarScript::Update(float dt) {
+    if (!onWait) return;
+    image->SetFillAmount(image->FillAmount() + dt * RING_PER_SECOND);
+    if (image->FillAmount() < randTime) return;
+    if (player->isPlayer) player->Fold();
+    else player->AI();
+}
+
+void AvatarScript::SetStatus(const std::string& text) {
+    statusText->SetText(text);
+    OffWait();
+}
+
+void AvatarScript::ShowStatus(const std::string& text) {
+    statusText->SetText(text);
+    OnStatus();
+}
+
+void AvatarScript::OffWait() {
+    onWait = false;
+    OnStatus();
+    image->SetFillAmount(0);
+    if (GamePoker* game = GamePoker::Instance()) game->CheckAndNextPlayer();
+}
+
+void AvatarScript::OnStatus() { statusObject->SetActive(true); }
+void AvatarScript::OffStatus() { statusObject->SetActive(false); }
+
+void AvatarScript::OnFold() {
+    ScaleAvatarTo(scaleAvt * FOLDED_SCALE);
+    foldObject->SetActive(true);
+}
+
+void AvatarScript::OffFold() { foldObject->SetActive(false); }
+void AvatarScript::OnDealer() { dealerObject->SetActive(true); }
+void AvatarScript::OffDealer() { dealerObject->SetActive(false); }
+
+void AvatarScript::WinPot() {
+    OffStatus();
+    winpotPanel->SetActive(true);
+    ScaleAvatarTo(POT_WON_SCALE);
+}
+
+void AvatarScript::WinGame() {
+    winpotPanel->SetActive(true);
+    ScaleAvatarTo(HAND_WON_SCALE);
+}
+
+void AvatarScript::OffWinGame() {
+    winpotPanel->SetActive(false);
+    Tween::KillTweensOf(avatarPanel);
+    avatarPanel->SetLocalScale(Vec3(1, 1, 0));
+}
+
+// Only the newest size counts: a win right after a fold must not be undone by the fold's tween.
+void AvatarScript::ScaleAvatarTo(float scale) {
+    Tween::KillTweensOf(avatarPanel);
+    Tween::Scale(avatarPanel, scale, SCALE_SECONDS);
+}

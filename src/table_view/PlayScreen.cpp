@@ -1,0 +1,376 @@
+#include "table_view/PlayScreen.h"
+#include <cmath>
+#include <iterator>
+#include <string>
+#include "cards/Card.h"
+#include "cards/PokerNew.h"
+#include "lobby/DialogLayouts.h"
+#include "lobby/SettingScript.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/FadeGroup.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+#include "profile/AvatarModel.h"
+#include "table/GameMoney.h"
+#include "table/GamePoker.h"
+#include "table/IMoney.h"
+#include "table/IPlayer.h"
+#include "table/PlayerManager.h"
+#include "table_view/AvatarScript.h"
+#include "table_view/PlayerPanel.h"
+#include "table_view/SoundManager.h"
+#include "table_view/UIBet.h"
+#include "table_view/UICard.h"
+#include "table_view/UIController.h"
+#include "table_view/UIGamedesk.h"
+#include "table_view/UIPot.h"
+
+namespace {
+constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
+constexpr Color GOLD{1, 0.85f, 0.4f, 1};
+constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
+constexpr Color SHADE{0, 0, 0, 0.45f};
+constexpr Color BANNER_TEXT{0.22f, 0.12f, 0.02f, 1};
+constexpr Color RING_COLOR{1, 0.82f, 0.25f, 1};
+
+// ---- the table ----
+constexpr Vec3 FELT_POSITION{0, -4, 0};
+constexpr Vec2 FELT_SIZE{1160, 560};
+constexpr const char* FELT_LOW = "Sprites/Tables/table10";
+constexpr const char* FELT_MIDDLE = "Sprites/Tables/table100";
+constexpr const char* FELT_HIGH = "Sprites/Tables/table1000";
+constexpr Vec3 DEALER_POSITION{0, 294, 0};
+constexpr Vec2 DEALER_SIZE{112, 112};
+constexpr const char* DEFAULT_DEALER = "Sprites/Dealers/0";
+// The dealer's spot, where the card backs fly from: on the felt just under the portrait.
+constexpr Vec3 DESK_POSITION{0, 214, 0};
+constexpr Vec2 FLYING_CARD_SIZE{88, 124};
+constexpr Vec3 POT_POSITION{0, 126, 0};
+constexpr Vec2 POT_SIZE{180, 46};
+constexpr Vec3 BOARD_POSITION{0, 30, 0};
+constexpr Vec2 BOARD_CARD_SIZE{84, 118};
+constexpr float BOARD_CARD_SPACING = 96;
+constexpr int BOARD_CARDS = 5;
+constexpr Vec3 BANNER_POSITION{0, -66, 0};
+constexpr Vec2 BANNER_SIZE{400, 54};
+constexpr Vec3 STAKE_POSITION{0, -112, 0};
+
+// ---- the seats, in table order: clockwise from the human at the bottom centre ----
+struct SeatPlace {
+    Vec3 seat;
+    // Where the seat's bet chip stands, between the seat and the middle of the table.
+    Vec3 chip;
+};
+constexpr SeatPlace SEAT_PLACES[] = {
+    {{0, -252, 0}, {0, -144, 0}},      {{-455, -160, 0}, {-262, -100, 0}}, {{-530, 85, 0}, {-318, 40, 0}},
+    {{-255, 232, 0}, {-160, 150, 0}},  {{255, 232, 0}, {160, 150, 0}},     {{530, 85, 0}, {318, 40, 0}},
+    {{455, -160, 0}, {262, -100, 0}},
+};
+constexpr size_t HUMAN_SEAT = 0;
+constexpr Vec2 SEAT_SIZE{160, 160};
+// Seats slide in from and out to a point this far beyond their place, away from the middle.
+constexpr float LEAVE_DISTANCE = 380;
+constexpr float AVATAR_SCALE = 1;
+constexpr Vec2 RING_SIZE{128, 128};
+constexpr Vec2 AVATAR_SIZE{104, 104};
+constexpr Vec3 STATUS_OFFSET{0, 74, 0};
+constexpr Vec2 STATUS_SIZE{112, 34};
+constexpr Vec3 DEALER_BADGE_OFFSET{54, 42, 0};
+constexpr Vec2 DEALER_BADGE_SIZE{36, 36};
+constexpr Vec3 WIN_BADGE_OFFSET{0, -50, 0};
+constexpr Vec2 WIN_BADGE_SIZE{100, 40};
+constexpr Vec3 PLATE_OFFSET{0, -78, 0};
+constexpr Vec2 PLATE_SIZE{150, 52};
+constexpr Vec2 CHIP_PANEL_SIZE{112, 34};
+constexpr Vec2 CHIP_SIZE{34, 34};
+// Hole cards: full size beside the human; a bot's shrink to 0.3 when dealt, beside its picture on the
+// side of the middle of the table.
+constexpr Vec2 CARD_SIZE{100, 140};
+constexpr Vec3 HUMAN_CARDS_OFFSET{138, 12, 0};
+constexpr float HUMAN_CARD_GAP = 36;
+constexpr float BOT_CARDS_SIDE = 72;
+constexpr float BOT_CARDS_Y = -6;
+constexpr float BOT_CARD_GAP = 14;
+
+// ---- the human's action panel, bottom right ----
+constexpr Vec2 ACTION_BUTTON_SIZE{132, 88};
+constexpr Vec3 FOLD_POSITION{282, -306, 0};
+constexpr Vec3 CALL_POSITION{428, -306, 0};
+constexpr Vec3 RAISE_POSITION{574, -306, 0};
+constexpr float ACTION_FONT_SIZE = 30;
+constexpr Vec3 RAISE_PANEL_POSITION{440, -210, 0};
+constexpr Vec2 RAISE_PANEL_SIZE{396, 72};
+constexpr Vec3 SLIDER_OFFSET{-52, 0, 0};
+constexpr Vec2 SLIDER_SIZE{250, 60};
+constexpr Vec2 SLIDER_BAR_SIZE{250, 22};
+constexpr Vec2 SLIDER_HANDLE_SIZE{46, 46};
+constexpr Vec3 RAISE_VALUE_OFFSET{132, 0, 0};
+constexpr Vec3 FAST_POSITION{574, -306, 0};
+
+// ---- corners and panels ----
+constexpr Vec2 ROUND_BUTTON_SIZE{88, 88};
+constexpr Vec3 BACK_POSITION{-584, 308, 0};
+constexpr Vec3 RULES_POSITION{488, 308, 0};
+constexpr Vec3 SETTINGS_POSITION{584, 308, 0};
+constexpr Vec2 NOTICE_SIZE{560, 320};
+constexpr Vec2 NOTICE_BUTTON_SIZE{190, 88};
+
+Vec3 Outward(Vec3 place) {
+    const float length = place.Length();
+    return length > 0 ? place * (1 / length) : Vec3{0, -1, 0};
+}
+
+Node* Hidden(Node* node) {
+    node->SetActive(false);
+    return node;
+}
+
+template <class Handler>
+Button* RoundButton(Node* parent, const std::string& name, const std::string& icon, Vec3 position, Handler handler) {
+    Button* button = Ui::IconButton(parent, name, "Sprites/UI/btn_round", position, ROUND_BUTTON_SIZE);
+    Ui::Picture(button->GetNode(), "Icon", icon, {0, 0, 0}, ROUND_BUTTON_SIZE * 0.62f);
+    button->onClick = handler;
+    return button;
+}
+
+AvatarScript* BuildAvatar(Node* seat, IPlayer* player) {
+    Node* node = Ui::Group(seat, "Avatar", {0, 0, 0}, RING_SIZE);
+    auto* avatar = node->AddComponent<AvatarScript>();
+    avatar->player = player;
+    avatar->scaleAvt = AVATAR_SCALE;
+    Node* block = Ui::Group(node, "AvatarPanel", {0, 0, 0}, RING_SIZE);
+    avatar->avatarPanel = block;
+    Ui::Picture(block, "RingBack", "Sprites/UI/ring", {0, 0, 0}, RING_SIZE)->SetColor(SHADE);
+    avatar->imgAvatar = Ui::Picture(block, "Picture", AvatarModel::DEFAULT_BOT_PICTURE, {0, 0, 0}, AVATAR_SIZE);
+    avatar->image = Ui::Picture(block, "Ring", "Sprites/UI/ring", {0, 0, 0}, RING_SIZE);
+    avatar->image->SetColor(RING_COLOR);
+    avatar->image->SetFillMethod(Image::Fill::Radial);
+    avatar->image->SetFillAmount(0);
+    avatar->foldObject = Hidden(Ui::Picture(block, "Fold", "Sprites/UI/fold_mark", {0, 0, 0}, AVATAR_SIZE)->GetNode());
+    Node* plate = Ui::Picture(node, "Plate", "Sprites/UI/name_plate", PLATE_OFFSET, PLATE_SIZE)->GetNode();
+    avatar->nameText = Ui::Label(plate, "Name", "", {0, 11, 0}, {PLATE_SIZE.x - 14, 24}, 18, SOFT_WHITE);
+    Node* status = Ui::Picture(node, "Status", "Sprites/UI/status", STATUS_OFFSET, STATUS_SIZE)->GetNode();
+    avatar->statusText = Ui::Label(status, "Word", "", {0, 0, 0}, {STATUS_SIZE.x - 10, 30}, 20, Color::White(), true);
+    avatar->statusObject = Hidden(status);
+    avatar->dealerObject =
+        Hidden(Ui::Picture(node, "Dealer", "Sprites/UI/dealer_badge", DEALER_BADGE_OFFSET, DEALER_BADGE_SIZE)->GetNode());
+    return avatar;
+}
+
+// Over the seat's cards, which a winning bot shows enlarged in the middle of its seat.
+void BuildWinBadge(Node* seat, AvatarScript* avatar) {
+    avatar->winpotPanel = Hidden(Ui::Picture(seat, "Win", "Sprites/UI/win_badge", WIN_BADGE_OFFSET, WIN_BADGE_SIZE)->GetNode());
+}
+
+UIBet* BuildChip(Node* seat, Vec3 home) {
+    Node* holder = Ui::Group(seat, "Bet", {0, 0, 0});
+    auto* chip = holder->AddComponent<UIBet>();
+    Node* panel = Ui::Group(holder, "BetPanel", {0, 0, 0}, CHIP_PANEL_SIZE);
+    Ui::Box(panel, "Back", SHADE, {12, 0, 0}, {CHIP_PANEL_SIZE.x - 20, 28}, 14);
+    Ui::Picture(panel, "Chip", "Sprites/Chips/chip", {-CHIP_PANEL_SIZE.x / 2 + CHIP_SIZE.x / 2, 0, 0}, CHIP_SIZE);
+    chip->betText = Ui::Label(panel, "Amount", "", {16, 0, 0}, {74, 28}, 20, Color::White(), true);
+    chip->betPanel = Hidden(panel);
+    chip->pos = home;
+    return chip;
+}
+
+IMoney* BuildStack(Node* seat, Vec3 chipHome) {
+    Node* node = Ui::Group(seat, "Money", PLATE_OFFSET, PLATE_SIZE);
+    node->SetTag(UIPot::MONEY_TAG);
+    auto* money = node->AddComponent<IMoney>();
+    money->totalText = Ui::Label(node, "Total", "", {0, -12, 0}, {PLATE_SIZE.x - 14, 24}, 20, GOLD, true);
+    money->totalPanel = money->totalText->GetNode();
+    money->uIBet = BuildChip(seat, chipHome);
+    return money;
+}
+
+PokerNew* BuildHand(Node* seat, Vec3 place, bool human) {
+    auto* hand = seat->AddComponent<PokerNew>();
+    const Vec3 home = human ? HUMAN_CARDS_OFFSET : Vec3{place.x < 0 ? BOT_CARDS_SIDE : -BOT_CARDS_SIDE, BOT_CARDS_Y, 0};
+    const float gap = human ? HUMAN_CARD_GAP : BOT_CARD_GAP;
+    hand->panel = Ui::Group(seat, "Cards", home);
+    hand->posPanel0 = home;
+    for (int i = 0; i < 2; ++i) {
+        Image* face = Ui::Picture(hand->panel, "Card" + std::to_string(i), "Sprites/Cards/0_0",
+                                  {i == 0 ? -gap : gap, 0, 0}, CARD_SIZE);
+        auto* card = Hidden(face->GetNode())->AddComponent<Card>();
+        card->imgCard = face;
+        hand->listCard.push_back(card);
+    }
+    return hand;
+}
+
+IPlayer* BuildSeat(Node* parent, size_t index) {
+    const Vec3 place = SEAT_PLACES[index].seat;
+    Node* slot = Ui::Group(parent, "Slot" + std::to_string(index), place);
+    auto* player = Ui::Group(slot, "Seat", {0, 0, 0}, SEAT_SIZE)->AddComponent<IPlayer>();
+    Node* seat = player->GetNode();
+    player->isPlayer = index == HUMAN_SEAT;
+    player->tranLeave = Ui::Group(slot, "Leave", Outward(place) * LEAVE_DISTANCE);
+    player->avatar = BuildAvatar(seat, player);
+    player->money = BuildStack(seat, SEAT_PLACES[index].chip);
+    player->myPoker = BuildHand(seat, place, player->isPlayer);
+    BuildWinBadge(seat, player->avatar);
+    return player;
+}
+
+std::vector<Card*> BuildBoard(Node& root) {
+    Node* board = Ui::Group(&root, "Board", BOARD_POSITION);
+    std::vector<Card*> cards;
+    for (int i = 0; i < BOARD_CARDS; ++i) {
+        const Vec3 at{(i - BOARD_CARDS / 2) * BOARD_CARD_SPACING, 0, 0};
+        Ui::Box(board, "Place" + std::to_string(i), {0, 0, 0, 0.18f}, at, BOARD_CARD_SIZE + Vec2{6, 6}, 10);
+        Image* face = Ui::Picture(board, "Card" + std::to_string(i), "Sprites/Cards/0_0", at, BOARD_CARD_SIZE);
+        auto* card = Hidden(face->GetNode())->AddComponent<Card>();
+        card->imgCard = face;
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+void BuildPot(Node& root) {
+    Node* node = Ui::Picture(&root, "Pot", "Sprites/UI/name_plate", POT_POSITION, POT_SIZE)->GetNode();
+    Ui::Picture(node, "Chips", "Sprites/Chips/stack", {-70, 2, 0}, {44, 44});
+    Ui::Label(node, "Caption", "POT", {-20, 0, 0}, {60, 30}, 18, SOFT_WHITE, true);
+    auto* pot = node->AddComponent<UIPot>();
+    pot->potText = Ui::Label(node, "Total", "0", {44, 0, 0}, {104, 34}, 24, GOLD, true);
+    node->AddComponent<GameMoney>()->uIPot = pot;
+}
+
+void BuildDesk(Node& root) {
+    auto* desk = Ui::Group(&root, "Gamedesk", DESK_POSITION)->AddComponent<UIGamedesk>();
+    Image* back = Ui::Picture(desk->GetNode(), "CardBack", "Sprites/Cards/0_0", {0, 0, 0}, FLYING_CARD_SIZE);
+    desk->uiCard = Hidden(back->GetNode())->AddComponent<UICard>();
+}
+
+void BuildChrome(Node& root, UIController* ui) {
+    Ui::Picture(&root, "Background", "Sprites/UI/background", {0, 0, 0}, CANVAS);
+    ui->table10 = Resources::Load(FELT_LOW);
+    ui->table100 = Resources::Load(FELT_MIDDLE);
+    ui->table1000 = Resources::Load(FELT_HIGH);
+    ui->imgTable = Ui::Picture(&root, "Felt", FELT_LOW, FELT_POSITION, FELT_SIZE);
+    ui->imgGirl = Ui::Picture(&root, "Dealer", DEFAULT_DEALER, DEALER_POSITION, DEALER_SIZE);
+    ui->tableText = Ui::Label(&root, "Stake", "", STAKE_POSITION, {260, 30}, 22, {GOLD.r, GOLD.g, GOLD.b, 0.8f}, true);
+}
+
+void BuildBanner(Node& root, UIController* ui) {
+    Node* banner = Ui::Picture(&root, "Banner", "Sprites/UI/banner", BANNER_POSITION, BANNER_SIZE)->GetNode();
+    ui->branchText = Ui::Label(banner, "Text", "", {0, 2, 0}, {BANNER_SIZE.x, BANNER_SIZE.y}, 28, BANNER_TEXT, true);
+    // Let the banner's width, fitted to the text, decide the line: no shrinking inside it.
+    ui->branchText->SetShrinkToFit(false);
+    ui->rectBranchPanel = Hidden(banner);
+}
+
+Button* ActionButton(Node* strip, const std::string& name, const std::string& picture, const std::string& caption,
+                     Vec3 position, Key hotkey) {
+    Button* button = Ui::LabelButton(strip, name, picture, caption, position, ACTION_BUTTON_SIZE, ACTION_FONT_SIZE);
+    button->SetHotkey(hotkey);
+    return button;
+}
+
+Slider* BuildRaiseSlider(Node* raisePanel) {
+    Node* node = Ui::Group(raisePanel, "Slider", SLIDER_OFFSET, SLIDER_SIZE);
+    Ui::Picture(node, "Track", "Sprites/UI/slider_track", {0, 0, 0}, SLIDER_BAR_SIZE);
+    auto* slider = node->AddComponent<Slider>();
+    slider->fillNode = Ui::Picture(node, "Fill", "Sprites/UI/slider_fill", {0, 0, 0}, SLIDER_BAR_SIZE)->GetNode();
+    slider->handleNode = Ui::Picture(node, "Handle", "Sprites/UI/slider_handle", {0, 0, 0}, SLIDER_HANDLE_SIZE)->GetNode();
+    return slider;
+}
+
+void BuildActionPanel(Node& root, GamePoker* game, IPlayer* human) {
+    Node* area = Ui::Group(&root, "ActionPanel", {0, 0, 0}, CANVAS);
+    auto* panel = area->AddComponent<PlayerPanel>();
+    panel->player = human;
+    panel->canPanel = area->AddComponent<FadeGroup>();
+    panel->playerPanel = Hidden(Ui::Group(area, "Strip", {0, 0, 0}));
+    Button* fold = ActionButton(panel->playerPanel, "FoldBtn", "Sprites/UI/btn_red", "FOLD", FOLD_POSITION, Key::F);
+    fold->onClick = [panel] { panel->_ClickFoldBtn(); };
+    Button* call = ActionButton(panel->playerPanel, "CallBtn", "Sprites/UI/btn_blue", "Call", CALL_POSITION, Key::C);
+    call->onClick = [panel] { panel->_ClickCallOrCheckBtn(); };
+    panel->callOrCheckText = call->GetNode()->Find("Label")->GetComponent<Text>();
+    Button* raise = ActionButton(panel->playerPanel, "RaiseBtn", "Sprites/UI/btn_gold", "RAISE", RAISE_POSITION, Key::R);
+    raise->onClick = [panel] { panel->_ClickRaiseBtn(); };
+
+    Node* raisePanel = Ui::Box(panel->playerPanel, "RaisePanel", {0.03f, 0.05f, 0.12f, 0.85f}, RAISE_PANEL_POSITION,
+                               RAISE_PANEL_SIZE, 18)->GetNode();
+    panel->raisePanel = Hidden(raisePanel);
+    panel->raiseSlider = BuildRaiseSlider(raisePanel);
+    panel->raiseValueText = Ui::Label(raisePanel, "Value", "", RAISE_VALUE_OFFSET, {124, 40}, 30, GOLD, true);
+
+    Button* fast = RoundButton(area, "FastBtn", "Sprites/UI/icon_fast", FAST_POSITION, [panel] { panel->_ClickFastBtn(); });
+    panel->fastBtn = Hidden(fast->GetNode());
+    game->playerPanel = panel;
+}
+
+// A confirmation or notice over the whole table: the panel, a title, one line, and its buttons.
+Node* BuildNotice(Node& root, const std::string& name, const std::string& title, const std::string& line) {
+    Node* dialog = Hidden(Ui::Group(&root, name, {0, 0, 0}, CANVAS));
+    Ui::Backdrop(dialog, "Backdrop");
+    Node* panel = Ui::Picture(dialog, "Panel", "Sprites/UI/panel_small", {0, 0, 0}, NOTICE_SIZE)->GetNode();
+    Ui::Label(panel, "Title", title, {0, 106, 0}, {NOTICE_SIZE.x - 60, 50}, 36, GOLD, true);
+    Ui::Label(panel, "Line", line, {0, 26, 0}, {NOTICE_SIZE.x - 60, 40}, 24, SOFT_WHITE);
+    return panel;
+}
+
+// The back button stays above its own confirmation, so a second press (or Escape) takes it away again;
+// the out-of-coins notice covers everything, back button included.
+void BuildLeaving(Node& root, UIController* ui) {
+    Node* back = BuildNotice(root, "BackPanel", "Leave the table?", "Chips already bet in this hand stay in the pot.");
+    Button* yes = Ui::LabelButton(back, "YesBtn", "Sprites/UI/btn_red", "Leave", {-110, -84, 0}, NOTICE_BUTTON_SIZE);
+    yes->onClick = [ui] { ui->_ClickYesBtn(); };
+    Button* no = Ui::LabelButton(back, "NoBtn", "Sprites/UI/btn_green", "Stay", {110, -84, 0}, NOTICE_BUTTON_SIZE);
+    no->onClick = [ui] { ui->_ClickNoBtn(); };
+    ui->backPanel = back->Parent();
+    RoundButton(&root, "BackBtn", "Sprites/UI/icon_back", BACK_POSITION, [ui] { ui->_ClickBackBtn(); })->SetHotkey(Key::Escape);
+
+    Node* notice = BuildNotice(root, "NotifiPanel", "Out of coins", "You need 20 small blinds to stay at this table.");
+    Button* ok = Ui::LabelButton(notice, "OkBtn", "Sprites/UI/btn_green", "OK", {0, -84, 0}, NOTICE_BUTTON_SIZE);
+    ok->onClick = [ui] { ui->_ClickOkBtn(); };
+    ui->notifiPanel = notice->Parent();
+}
+
+void BuildCorners(Node& root, UIController* ui) {
+    RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->_ClickRuleBtn(); });
+    RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->_ClickSettingBtn(); });
+}
+
+void BuildDialogs(Node& root, UIController* ui) {
+    ui->girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    ui->settingPanel = DialogLayouts::BuildSettingPanel(&root, ui->girlPanel)->GetNode();
+    ui->rulePanel = DialogLayouts::BuildRulePanel(&root);
+    ui->ratePanel = DialogLayouts::BuildRatePanel(&root);
+}
+}  // namespace
+
+// Order matters twice over. The seat manager is added before the seats, so it hides them before any
+// of them starts; the hand controller is added last, so when it sets the table up every object of the
+// screen has registered itself. Later nodes are drawn on top.
+void PlayScreen::Build(Node& root) {
+    root.CreateChild("SoundManager")->AddComponent<SoundManager>();
+    Node* controller = root.CreateChild("TableController");
+    auto* manager = controller->AddComponent<PlayerManager>();
+    // Shown once its fields are filled, so it takes the dealer portrait when it is enabled.
+    auto* ui = Hidden(root.CreateChild("UIController"))->AddComponent<UIController>();
+
+    BuildChrome(root, ui);
+    // The card backs land under the cards they stand for, so a revealed card shows over its back.
+    BuildDesk(root);
+    std::vector<Card*> board = BuildBoard(root);
+    BuildPot(root);
+    Node* seats = root.CreateChild("Seats");
+    for (size_t i = 0; i < std::size(SEAT_PLACES); ++i) manager->listPlayer.push_back(BuildSeat(seats, i));
+    BuildBanner(root, ui);
+
+    auto* game = controller->AddComponent<GamePoker>();
+    game->commonCards = std::move(board);
+    BuildActionPanel(root, game, manager->listPlayer[HUMAN_SEAT]);
+    BuildCorners(root, ui);
+    BuildLeaving(root, ui);
+    BuildDialogs(root, ui);
+    ui->GetNode()->SetActive(true);
+}

@@ -1,0 +1,51 @@
+#include "table_view/UIBet.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "profile/GameUtils.h"
+#include "table/GameMoney.h"
+
+Vec3 UIBet::PotPlace() { return GameMoney::Instance()->GetNode()->Position(); }
+
+void UIBet::SetBet(int64_t m) {
+    betText->SetText(GameUtils::FormatMoney(m));
+    betPanel->SetActive(true);
+    betPanel->SetPosition(pos);
+}
+
+void UIBet::MoveToPot() {
+    betPanel->SetActive(true);
+    betPanel->SetPosition(pos);
+    StartSlide(State::MoveToPot);
+}
+
+void UIBet::MoveToPlayer(int64_t m) {
+    betText->SetText(GameUtils::FormatMoney(m));
+    betPanel->SetActive(true);
+    betPanel->SetPosition(PotPlace());
+    StartSlide(State::MoveToPlayer);
+}
+
+void UIBet::OffPanel() { betPanel->SetActive(false); }
+
+void UIBet::StartSlide(State slide) {
+    state = slide;
+    const uint64_t id = ++slide_;
+    Wait(SLIDE_SECONDS, [this, id] {
+        if (id == slide_) DoneMove();
+    });
+}
+
+void UIBet::DoneMove() {
+    betPanel->SetActive(false);
+    state = State::None;
+}
+
+// The step is per frame, not per second, as the chips always moved.
+void UIBet::Update(float) {
+    if (state == State::None) return;
+    const Vec3 target = state == State::MoveToPot ? PotPlace() : pos;
+    const Vec3 from = betPanel->Position();
+    const Vec3 gap = target - from;
+    const float distance = gap.Length();
+    betPanel->SetPosition(distance <= speed ? target : from + gap * (speed / distance));
+}

@@ -1,0 +1,106 @@
+#include "table_view/UIController.h"
+#include "lobby/GirlPanel.h"
+#include "lobby/RatePanel.h"
+#include "lobby/RulePanel.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Text.h"
+#include "profile/GameUtils.h"
+#include "table/GameMoney.h"
+#include "table_view/SoundManager.h"
+
+namespace {
+UIController* registered = nullptr;
+// The banner is this wide per character of its text, plus one more for its ends.
+constexpr float BANNER_UNITS_PER_CHARACTER = 25;
+}  // namespace
+
+UIController::~UIController() {
+    if (registered == this) registered = nullptr;
+}
+
+UIController* UIController::Instance() { return registered; }
+
+void UIController::Awake() {
+    if (!registered) registered = this;
+}
+
+void UIController::OnEnable() { UpdateGirlDealer(); }
+
+void UIController::Init() {
+    const int64_t s = GameMoney::Instance()->smallBlind;
+    imgTable->SetPicture(s >= HIGH_STAKE ? table1000 : s >= MIDDLE_STAKE ? table100 : table10);
+    tableText->SetText(GameUtils::FormatMoney(s) + "/" + GameUtils::FormatMoney(2 * s));
+}
+
+void UIController::SetBranchText(const std::string& text) {
+    if (text.empty()) return;
+    rectBranchPanel->SetActive(true);
+    const float width = BANNER_UNITS_PER_CHARACTER * static_cast<float>(text.size()) + BANNER_UNITS_PER_CHARACTER;
+    rectBranchPanel->SetSize({width, rectBranchPanel->Size().y});
+    branchText->SetText(text);
+}
+
+void UIController::OffBranchText() { rectBranchPanel->SetActive(false); }
+
+void UIController::ShowNotifi() {
+    if (backPanel) backPanel->SetActive(false);
+    notifiPanel->SetActive(true);
+}
+
+void UIController::UpdateGirlDealer() {
+    if (!girlPanel || !imgGirl) return;
+    if (PictureRef portrait = girlPanel->GetGirlSpr(Prefs::GetInt(GirlPanel::GIRL_DEALER_KEY))) imgGirl->SetPicture(portrait);
+}
+
+void UIController::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
+    if (!ratePanel) {
+        Log::Error("ERROR: the table has no rate dialog; the prompt is skipped");
+        if (callack) callack();
+        return;
+    }
+    ratePanel->ShowDialog();
+    ratePanel->callbackReward = std::move(callbackReward);
+    ratePanel->callbackClose = std::move(callack);
+}
+
+void UIController::Toggle(Node* panel) {
+    if (panel) panel->SetActive(!panel->ActiveInHierarchy());
+}
+
+void UIController::LeaveTable() {
+    if (Engine* engine = Engine::Current()) engine->LoadScreen(0);
+}
+
+void UIController::_ClickSettingBtn() {
+    Toggle(settingPanel);
+    SoundManager::ClickBtn();
+}
+
+void UIController::_ClickBackBtn() {
+    Toggle(backPanel);
+    SoundManager::ClickBtn();
+}
+
+void UIController::_ClickYesBtn() {
+    SoundManager::ClickBtn();
+    LeaveTable();
+}
+
+void UIController::_ClickNoBtn() {
+    if (backPanel) backPanel->SetActive(false);
+    SoundManager::ClickBtn();
+}
+
+void UIController::_ClickOkBtn() {
+    SoundManager::ClickBtn();
+    LeaveTable();
+}
+
+void UIController::_ClickRuleBtn() {
+    SoundManager::ClickBtn();
+    if (rulePanel) rulePanel->ShowDialog();
+}

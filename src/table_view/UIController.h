@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include "platform/Component.h"
+#include "platform/Picture.h"
+
+class GirlPanel;
+class Image;
+class Node;
+class RatePanel;
+class RulePanel;
+class Text;
+
+// The table screen's own chrome: felt and stake label, the banner with a hand's result, the dealer
+// portrait, the settings, rules and leave buttons with their panels, the notice that sends a player
+// who can no longer afford the table back to the lobby, and the rate prompt. It holds no game state.
+// The dialogs may be missing from a layout; every use checks them.
+class UIController : public Component {
+public:
+    // Felts by stake: low below this small blind, high from the next.
+    static constexpr int64_t MIDDLE_STAKE = 1000;
+    static constexpr int64_t HIGH_STAKE = 10000;
+
+    Node* settingPanel = nullptr;
+    Node* backPanel = nullptr;
+    Node* notifiPanel = nullptr;
+    // The banner; its width follows its text.
+    Node* rectBranchPanel = nullptr;
+    Image* imgTable = nullptr;
+    Image* imgGirl = nullptr;
+    PictureRef table10;
+    PictureRef table100;
+    PictureRef table1000;
+    Text* tableText = nullptr;
+    Text* branchText = nullptr;
+    RulePanel* rulePanel = nullptr;
+    GirlPanel* girlPanel = nullptr;
+    RatePanel* ratePanel = nullptr;
+
+    ~UIController() override;
+    static UIController* Instance();
+
+    void Init();
+    // An empty text changes nothing.
+    void SetBranchText(const std::string& text);
+    void OffBranchText();
+    void ShowNotifi();
+    void UpdateGirlDealer();
+    // Without a rate dialog the prompt counts as closed at once, so the table goes on.
+    void ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward);
+
+    void _ClickSettingBtn();
+    void _ClickBackBtn();
+    void _ClickYesBtn();
+    void _ClickNoBtn();
+    void _ClickOkBtn();
+    void _ClickRuleBtn();
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    static void Toggle(Node* panel);
+    static void LeaveTable();
+};

@@ -1,0 +1,63 @@
+#include "table_view/UIGamedesk.h"
+#include "platform/Node.h"
+#include "table/GamePoker.h"
+#include "table_view/SoundManager.h"
+#include "table_view/UICard.h"
+
+namespace {
+UIGamedesk* registered = nullptr;
+}  // namespace
+
+UIGamedesk::~UIGamedesk() {
+    if (registered == this) registered = nullptr;
+}
+
+UIGamedesk* UIGamedesk::Instance() { return registered; }
+
+void UIGamedesk::Awake() {
+    if (!registered) registered = this;
+}
+
+void UIGamedesk::ClearCards() {
+    for (Node* back : listCard) back->Destroy();
+    listCard.clear();
+    listPos.clear();
+}
+
+void UIGamedesk::AddPosition(Vec3 pos) { listPos.push_back(pos); }
+
+void UIGamedesk::DealingSmallCards() { StartDealing(false); }
+void UIGamedesk::DealingBigCards() { StartDealing(true); }
+
+void UIGamedesk::StartDealing(bool bigBacks) {
+    onDealing = true;
+    big = bigBacks;
+    iCard = 0;
+    timeDelay = 0;
+}
+
+// The first card leaves one interval after the dealing starts, not at once. The time past an interval
+// is carried into the next, so frames that do not divide 0.15 s do not stretch every interval by most
+// of a frame: three seats' hole cards report back 1.55 s after the start, not 1.67 s.
+void UIGamedesk::Update(float dt) {
+    if (!onDealing) return;
+    timeDelay += dt;
+    if (timeDelay <= DEAL_INTERVAL) return;
+    timeDelay -= DEAL_INTERVAL;
+    DealingCard(iCard);
+}
+
+void UIGamedesk::DealingCard(int32_t i) {
+    if (i >= static_cast<int32_t>(listPos.size())) {
+        onDealing = false;
+        Wait(REPORT_DELAY, [] {
+            if (GamePoker* game = GamePoker::Instance()) game->DoneDealing();
+        });
+        return;
+    }
+    SoundManager::DealingCard();
+    UICard* back = uiCard->CopyTo(GetNode());
+    back->SetPos(listPos[i], big ? BIG_SCALE : SMALL_SCALE, FLIGHT_SECONDS);
+    listCard.push_back(back->GetNode());
+    ++iCard;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+class Node;
+class UICard;
+
+// The dealer's spot: it sends card backs one by one to the queued places, one every 0.15 s of game
+// time, and tells the hand controller half a second after the last one has left. The backs stay where
+// they landed until the next clear.
+class UIGamedesk : public Component {
+public:
+    static constexpr float DEAL_INTERVAL = 0.15f;
+    static constexpr float REPORT_DELAY = 0.5f;
+    static constexpr float FLIGHT_SECONDS = 0.4f;
+    static constexpr float BIG_SCALE = 0.95f;
+    static constexpr float SMALL_SCALE = 0.25f;
+
+    // The card-back template; every flying card is a new copy of it.
+    UICard* uiCard = nullptr;
+    std::vector<Node*> listCard;
+    // Landing places in dealing order, world positions.
+    std::vector<Vec3> listPos;
+    bool onDealing = false;
+    float timeDelay = 0;
+    int32_t iCard = 0;
+    bool big = false;
+
+    ~UIGamedesk() override;
+    static UIGamedesk* Instance();
+
+    void ClearCards();
+    void AddPosition(Vec3 pos);
+    void DealingSmallCards();
+    void DealingBigCards();
+    void DealingCard(int32_t i);
+
+    void Awake() override;
+    void Update(float dt) override;
+
+private:
+    void StartDealing(bool bigBacks);
+};

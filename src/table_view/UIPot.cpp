@@ -1,0 +1,34 @@
+#include "table_view/UIPot.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "profile/GameUtils.h"
+#include "table/IMoney.h"
+
+void UIPot::StartGame() {
+    moneyObjs.clear();
+    listIMoney.clear();
+    Node* screen = GetNode();
+    while (screen->Parent()) screen = screen->Parent();
+    std::vector<Node*> tagged;
+    screen->FindWithTag(MONEY_TAG, tagged);
+    for (Node* node : tagged) {
+        if (!node->ActiveInHierarchy()) continue;
+        if (auto* money = node->GetComponent<IMoney>()) {
+            moneyObjs.push_back(node);
+            listIMoney.push_back(money);
+        }
+    }
+    SetPot(0);
+}
+
+void UIPot::SetPot(int64_t m) { potText->SetText(GameUtils::FormatMoney(m)); }
+
+void UIPot::GetAllBets() {
+    for (IMoney* money : listIMoney) money->AddBetToPot();
+    // Tidies away every chip of the street, also those that never moved. A chip that already carries a
+    // bet of the next street (the human can act before this) stays.
+    Wait(HIDE_CHIPS_SECONDS, [this] {
+        for (IMoney* money : listIMoney)
+            if (money->bet == 0) money->OffBet();
+    });
+}

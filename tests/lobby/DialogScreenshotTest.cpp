@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "DialogTest.h"
+#include "lobby/DialogLayouts.h"
+#include "lobby/GirlPanel.h"
+#include "lobby/RatePanel.h"
+#include "lobby/RulePanel.h"
+#include "lobby/SettingScript.h"
+#include "platform/Ui.h"
+#include "profile/UserProfile.h"
+
+namespace {
+// The dialogs drawn over a plain screen, kept as pictures in the build's screenshots folder.
+class DialogScreenshots : public DialogTest {
+protected:
+    DialogScreenshots() : DialogTest(EngineMode::Offscreen) {}
+
+    void SetUp() override {
+        DialogTest::SetUp();
+        Ui::Picture(engine().ScreenRoot(), "Background", "Sprites/UI/background", {0, 0, 0}, {1280, 720});
+    }
+    void Save(const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        ASSERT_TRUE(engine().SaveScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 10000u) << name;
+    }
+};
+}  // namespace
+
+TEST_F(DialogScreenshots, EachDialogOpen) {
+    Node* root = engine().ScreenRoot();
+    UserProfile::SetMoney(3000);
+    ads->rewardedReady = true;
+    GirlPanel* girls = DialogLayouts::BuildGirlPanel(root);
+    SettingScript* settings = DialogLayouts::BuildSettingPanel(root, girls);
+    struct Shot {
+        BaseDialog* dialog;
+        const char* name;
+    };
+    for (Shot shot : {Shot{DialogLayouts::BuildRatePanel(root), "dialog_rate"},
+                      Shot{DialogLayouts::BuildRulePanel(root), "dialog_rules"}, Shot{girls, "dialog_dealer"}}) {
+        shot.dialog->ShowDialog();
+        Advance(0.3f);
+        Save(shot.name);
+        shot.dialog->ClickCloseDialog();
+        Advance(0.3f);
+    }
+    settings->GetNode()->SetActive(true);
+    Tick();
+    Save("dialog_settings");
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/AdManagerHelper.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/InputEvent.h"
+#include "platform/Node.h"
+#include "platform/ScriptedAdService.h"
+#include "support/TestEngine.h"
+#include "table_view/SoundManager.h"
+
+// A screen with the run-long objects the dialogs talk to: a scripted ad service behind the adapter and
+// a sound manager. It records what the game asks of the platform: cues, music and opened links.
+class DialogTest : public EngineTest {
+protected:
+    explicit DialogTest(EngineMode mode = EngineMode::None) : EngineTest(mode) {}
+
+    struct Played {
+        Audio::Event event;
+        std::string path;
+    };
+
+    ScriptedAdService* ads = nullptr;
+    std::vector<Played> played;
+    std::vector<std::string> openedUrls;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Audio::SetListener([this](Audio::Event event, const std::string& path) { played.push_back({event, path}); });
+        Application::SetUrlOpener([this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        });
+        auto scripted = std::make_unique<ScriptedAdService>();
+        ads = scripted.get();
+        engine().PersistentRoot()->CreateChild("Ads")->AddComponent<AdManagerHelper>(std::move(scripted));
+        engine().ScreenRoot()->CreateChild("Sound")->AddComponent<SoundManager>();
+        Tick();
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        Audio::SetListener({});
+        Application::SetUrlOpener({});
+    }
+
+    int Count(Audio::Event event, const std::string& path = "") const {
+        int count = 0;
+        for (const Played& entry : played)
+            if (entry.event == event && (path.empty() || entry.path == path)) ++count;
+        return count;
+    }
+    int Clicks() const { return Count(Audio::Event::Cue, SoundManager::Instance()->clickBtnClip); }
+
+    void TapAt(Vec2 point) {
+        InputEvent event;
+        event.position = point;
+        event.type = InputEvent::Type::PointerDown;
+        engine().HandleInput(event);
+        event.type = InputEvent::Type::PointerUp;
+        engine().HandleInput(event);
+    }
+
+    // Taps a node found by its path under `root`, failing the test when there is none.
+    void Tap(const Node* root, const std::string& path) {
+        Node* node = root->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        engine().TapNode(node);
+    }
+};

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include "LobbyTest.h"
+#include "lobby/SelectTablePanel.h"
+#include "profile/UserProfile.h"
+
+namespace {
+// The screens drawn for real, offscreen, for anyone to look at in the build folder's screenshots.
+class LobbyScreenshots : public LobbyTest {
+protected:
+    LobbyScreenshots() : LobbyTest(EngineMode::Offscreen) {}
+
+    void Save(const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        ASSERT_TRUE(engine().SaveScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
+    }
+};
+}  // namespace
+
+TEST_F(LobbyScreenshots, StartUpScreen) {
+    engine().LoadScreen(0);
+    Tick(2);
+    Advance(1.5f);
+    EXPECT_TRUE(Shown("Logo"));
+    Save("startup");
+}
+
+TEST_F(LobbyScreenshots, LobbyWithItsGiftAndNotice) {
+    UserProfile::SetName("Ana");
+    UserProfile::SetAvatarId(2);
+    UserProfile::SetMoney(1'234'567);
+    OpenLobby();
+    Home()->OnNotiSpin(true);
+    Home()->SetNotice("Thanks for your feedback!");
+    EXPECT_TRUE(Shown("GiftBtn"));
+    Save("lobby");
+}
+
+TEST_F(LobbyScreenshots, StakeDialogWithSomeStakesOutOfReach) {
+    UserProfile::SetMoney(25'000);
+    OpenLobby();
+    Tap("PlayBtn");
+    Advance(0.5f);
+    EXPECT_TRUE(Home()->selectTablePanel->IsShown());
+    Save("stakes");
+}

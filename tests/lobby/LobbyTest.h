@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "lobby/GameScreens.h"
+#include "lobby/HomeController.h"
+#include "platform/AdManagerHelper.h"
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Node.h"
+#include "platform/ScriptedAdService.h"
+#include "support/TestEngine.h"
+
+// The game's own screens, as the game registers them, with a scripted ad service in front of the house
+// ads (the first adapter keeps the place) and the links the game opens recorded instead of opened.
+class LobbyTest : public EngineTest {
+protected:
+    explicit LobbyTest(EngineMode mode = EngineMode::None) : EngineTest(mode) {}
+
+    ScriptedAdService* ads = nullptr;
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> cues;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Audio::SetListener([this](Audio::Event event, const std::string& path) {
+            if (event == Audio::Event::Cue) cues.push_back(path);
+        });
+        Application::SetUrlOpener([this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        });
+        auto scripted = std::make_unique<ScriptedAdService>();
+        ads = scripted.get();
+        engine().PersistentRoot()->CreateChild("ScriptedAds")->AddComponent<AdManagerHelper>(std::move(scripted));
+        GameScreens::Install(engine());
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        Audio::SetListener({});
+        Application::SetUrlOpener({});
+    }
+
+    // Loads a screen and runs its first frame, the one in which its components start.
+    void Open(const std::string& screen) {
+        engine().LoadScreen(screen);
+        Tick(2);
+    }
+    void OpenLobby() { Open("Home"); }
+
+    HomeController* Home() const { return HomeController::Instance(); }
+    Node* Find(const std::string& path) const { return engine_->ScreenRoot()->Find(path); }
+    bool Shown(const std::string& path) const {
+        Node* node = Find(path);
+        return node && node->ActiveInHierarchy();
+    }
+    // Taps a node of the current screen as a player would, failing the test when there is none.
+    void Tap(const std::string& path) {
+        Node* node = Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        engine().TapNode(node);
+    }
+    int CuesOf(const std::string& path) const {
+        int count = 0;
+        for (const std::string& cue : cues) count += cue == path;
+        return count;
+    }
+};

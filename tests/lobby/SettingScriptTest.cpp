@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include "DialogTest.h"
+#include "lobby/DialogLayouts.h"
+#include "lobby/GirlPanel.h"
+#include "lobby/SettingScript.h"
+#include "platform/Image.h"
+#include "platform/Prefs.h"
+
+namespace {
+class Settings : public DialogTest {
+protected:
+    GirlPanel* girls = nullptr;
+    SettingScript* settings = nullptr;
+
+    void SetUp() override {
+        DialogTest::SetUp();
+        girls = DialogLayouts::BuildGirlPanel(engine().ScreenRoot());
+        settings = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
+    }
+    void Show(SettingScript* panel) { panel->GetNode()->SetActive(true); }
+    void Hide(SettingScript* panel) { panel->GetNode()->SetActive(false); }
+    const PictureRef& SoundIcon() const { return settings->soundBtnImage->GetPicture(); }
+    const PictureRef& MusicIcon() const { return settings->musicBtnImage->GetPicture(); }
+    const PictureRef& Girl() const { return settings->imgGirl->GetPicture(); }
+};
+}  // namespace
+
+TEST_F(Settings, FirstShownTheIconsFollowTheStoredSwitches) {
+    struct Case {
+        int32_t sound, music;
+    };
+    for (Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
+        Prefs::SetInt("Sound", c.sound);
+        Prefs::SetInt("Music", c.music);
+        SettingScript* panel = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
+        Show(panel);
+        EXPECT_EQ(panel->soundBtnImage->GetPicture(), c.sound ? panel->soundOn : panel->soundOff) << c.sound << c.music;
+        EXPECT_EQ(panel->musicBtnImage->GetPicture(), c.music ? panel->musicOn : panel->musicOff) << c.sound << c.music;
+    }
+    EXPECT_NE(settings->soundOn, nullptr);
+    EXPECT_NE(settings->soundOn, settings->soundOff);
+    EXPECT_NE(settings->musicOn, settings->musicOff);
+}
+
+TEST_F(Settings, SoundToggledTwiceIsBackWithItsIconAndTheCuesFollow) {
+    ASSERT_EQ(Prefs::GetInt("Sound"), 1) << "a first run has sound on";
+    Show(settings);
+    Tap(settings->GetNode(), "Sound");
+    EXPECT_EQ(Prefs::GetInt("Sound"), 0);
+    EXPECT_EQ(SoundIcon(), settings->soundOff);
+    SoundManager::ClickBtn();
+    EXPECT_EQ(Clicks(), 0) << "cues are off";
+
+    Tap(settings->GetNode(), "Sound");
+    EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+    EXPECT_EQ(SoundIcon(), settings->soundOn);
+    EXPECT_EQ(Clicks(), 0) << "the switch itself plays no click";
+    SoundManager::ClickBtn();
+    EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(Settings, TheMusicSwitchStopsAndRestartsTheMusic) {
+    ASSERT_EQ(Count(Audio::Event::MusicStart), 1) << "a first run starts the music";
+    Show(settings);
+    played.clear();
+    Tap(settings->GetNode(), "Music");
+    EXPECT_EQ(Prefs::GetInt("Music"), 0);
+    EXPECT_EQ(MusicIcon(), settings->musicOff);
+    EXPECT_EQ(Count(Audio::Event::MusicStop), 1);
+    EXPECT_FALSE(Audio::MusicPlaying());
+
+    Tap(settings->GetNode(), "Music");
+    EXPECT_EQ(Prefs::GetInt("Music"), 1);
+    EXPECT_EQ(MusicIcon(), settings->musicOn);
+    EXPECT_EQ(Count(Audio::Event::MusicStart, SoundManager::Instance()->bgClip), 1);
+    EXPECT_TRUE(Audio::MusicPlaying());
+    EXPECT_EQ(Clicks(), 0);
+}
+
+TEST_F(Settings, EachOpeningShowsTheStoredDealerWhenThereIsOne) {
+    Prefs::SetInt("GirlDealer", 3);
+    Show(settings);
+    EXPECT_EQ(Girl(), girls->GetGirlSpr(3));
+    Hide(settings);
+    Prefs::SetInt("GirlDealer", 1);
+    Show(settings);
+    EXPECT_EQ(Girl(), girls->GetGirlSpr(1));
+    Hide(settings);
+    Prefs::SetInt("GirlDealer", 99);
+    Show(settings);
+    EXPECT_EQ(Girl(), girls->GetGirlSpr(1)) << "an unknown dealer leaves the portrait as it was";
+}
+
+TEST_F(Settings, TheDealerButtonSwapsThePanelForTheDealerDialog) {
+    Show(settings);
+    Tap(settings->GetNode(), "Girl");
+    EXPECT_TRUE(girls->IsShown());
+    EXPECT_FALSE(settings->GetNode()->ActiveSelf());
+    EXPECT_EQ(Clicks(), 1);
+}

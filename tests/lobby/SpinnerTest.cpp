@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+#include "../../tools/asset_gen/WheelValues.h"
+#include "LobbyTest.h"
+#include "lobby/Spinner.h"
+#include "lobby/TimeManager.h"
+#include "lobby/WheelCircle.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "profile/UserProfile.h"
+
+namespace {
+// What the painted wheels show, sector by sector: the asset generator's own table.
+constexpr auto& COINS = WheelValues::COINS;
+constexpr auto& FACTORS = WheelValues::MULTIPLIERS;
+
+class Wheel : public LobbyTest {
+protected:
+    explicit Wheel(EngineMode mode = EngineMode::None) : LobbyTest(mode) {}
+
+    Spinner* spinner = nullptr;
+
+    void SetUp() override {
+        LobbyTest::SetUp();
+        OpenLobby();
+        spinner = Home()->spinner;
+        ASSERT_NE(spinner, nullptr);
+        Tap("SpinBtn");
+        Advance(0.3f);
+        ASSERT_TRUE(spinner->IsShown());
+    }
+
+    TimeManager* Clock() const { return TimeManager::Instance(); }
+    bool InDialog(const std::string& name) const { return Shown("Spinner/Panel/" + name); }
+    void TapInDialog(const std::string& name) { Tap("Spinner/Panel/" + name); }
+    std::string DialogNotice() const { return spinner->notifiText->GetText(); }
+    std::string StoredMoment() const {
+        return std::to_string(Prefs::GetInt("Day")) + " " + std::to_string(Prefs::GetInt("Hour")) + ":" +
+               std::to_string(Prefs::GetInt("Min")) + ":" + std::to_string(Prefs::GetInt("Second"));
+    }
+
+    // The sector under the pointer at 12 o'clock, or -1 when the wheel rests between sectors.
+    static int SectorUnderPointer(const WheelCircle* wheel) {
+        const double angle = wheel->GetNode()->LocalRotation();
+        if (std::abs(std::remainder(angle, 45.0)) > 1e-3) return -1;
+        const long turnsOfStep = std::lround(angle / 45.0);
+        return static_cast<int>(((turnsOfStep % 8) + 8) % 8);
+    }
+
+    // A spin run to its end in one long frame, the wait then skipped as a watched video would.
+    void SpinToTheEnd() {
+        spinner->Spin();
+        Tick(1, 8.5f);
+        Clock()->SkipWait();
+    }
+};
+}  // namespace
+
+TEST_F(Wheel, ASpinPaysTheCoinSectorTimesTheFactorSectorUnderThePointers) {
+    EXPECT_EQ(spinner->wheelCircle->moneys, std::vector<int64_t>(COINS.begin(), COINS.end()));
+    EXPECT_EQ(spinner->wheelX->moneys, std::vector<int64_t>(FACTORS.begin(), FACTORS.end()));
+    EXPECT_TRUE(InDialog("SpinBtn"));
+    EXPECT_FALSE(InDialog("SkipBtn"));
+    EXPECT_FALSE(InDialog("TimeText"));
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        Random::Seed(seed);
+        const int64_t before = UserProfile::GetMoney();
+        TapInDialog("SpinBtn");
+        Advance(8.1f);
+        EXPECT_FALSE(spinner->onSpin);
+        const int coin = SectorUnderPointer(spinner->wheelCircle);
+        const int factor = SectorUnderPointer(spinner->wheelX);
+        ASSERT_GE(coin, 0) << "seed " << seed;
+        ASSERT_GE(factor, 0) << "seed " << seed;
+        const int64_t prize = COINS[coin] * FACTORS[factor];
+        EXPECT_EQ(spinner->money, COINS[coin]);
+        EXPECT_EQ(spinner->x, FACTORS[factor]);
+        EXPECT_EQ(UserProfile::GetMoney(), before + prize) << "seed " << seed;
+        EXPECT_EQ(Home()->notificationText->GetText(), "Wow, You get gift " + std::to_string(prize) + " !");
+        Clock()->SkipWait();
+        Tick();
+    }
+}
+
+TEST_F(Wheel, TheJackpotSectorsNeverComeUpAndEveryOtherOneDoes) {
+    std::set<int> coins, factors;
+    for (int spin = 0; spin < 400; ++spin) {
+        SpinToTheEnd();
+        coins.insert(SectorUnderPointer(spinner->wheelCircle));
+        factors.insert(SectorUnderPointer(spinner->wheelX));
+    }
+    EXPECT_EQ(coins, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(factors, (std::set<int>{0, 1, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(Wheel, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
+    const int64_t before = UserProfile::GetMoney();
+    TapInDialog("SpinBtn");
+    // Half-second frames add up to exactly 8 s after 16 of them.
+    Tick(16, 0.5f);
+    EXPECT_TRUE(spinner->onSpin);
+    EXPECT_TRUE(spinner->wheelCircle->IsSpinning());
+    EXPECT_TRUE(spinner->wheelX->IsSpinning());
+    EXPECT_EQ(UserProfile::GetMoney(), before);
+    Tick(1, 0.5f);
+    EXPECT_FALSE(spinner->onSpin);
+    EXPECT_FALSE(spinner->wheelCircle->IsSpinning());
+    EXPECT_FALSE(spinner->wheelX->IsSpinning());
+    EXPECT_GT(UserProfile::GetMoney(), before);
+}
+
+TEST_F(Wheel, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
+    spinner->notifiText->SetText("Please watch the entire video!");
+    TapInDialog("SpinBtn");
+    Tick();
+    EXPECT_TRUE(InDialog("TimeText"));
+    EXPECT_FALSE(InDialog("SpinBtn"));
+    EXPECT_FALSE(InDialog("SkipBtn"));
+    TapInDialog("Close");
+    Advance(1);
+    EXPECT_TRUE(spinner->IsShown());
+    EXPECT_TRUE(spinner->onSpin);
+
+    Advance(7.5f);
+    EXPECT_FALSE(spinner->onSpin);
+    EXPECT_TRUE(InDialog("SkipBtn"));
+    EXPECT_TRUE(InDialog("TimeText"));
+    TapInDialog("Close");
+    Advance(0.3f);
+    EXPECT_FALSE(spinner->IsShown());
+    EXPECT_EQ(DialogNotice(), "");
+}
+
+TEST_F(Wheel, AfterASpinTheCountdownRunsFromTheSpinAndTheSpinButtonIsGone) {
+    TapInDialog("SpinBtn");
+    EXPECT_TRUE(Clock()->onWait);
+    EXPECT_EQ(StoredMoment(), "23 8:0:0");
+    Advance(8.1f);
+    EXPECT_EQ(spinner->timeText->GetText(), "240:00");
+    SetNow(now_ + 61);
+    Tick();
+    EXPECT_EQ(spinner->timeText->GetText(), "238:59");
+    EXPECT_FALSE(InDialog("SpinBtn"));
+    // Reopened later, the dialog still waits.
+    TapInDialog("Close");
+    Advance(0.3f);
+    Tap("SpinBtn");
+    Tick();
+    EXPECT_TRUE(InDialog("SkipBtn"));
+    EXPECT_FALSE(InDialog("SpinBtn"));
+}
+
+TEST_F(Wheel, SkipWithoutAVideoOrWithOneClosedEarlyKeepsTheWait) {
+    TapInDialog("SpinBtn");
+    Advance(8.1f);
+    struct Case {
+        bool ready;
+        const char* notice;
+    };
+    for (const Case& c : {Case{false, "Can't load ads video! Hix..Hix"}, Case{true, "Please watch the entire video!"}}) {
+        ads->rewardedReady = c.ready;
+        ads->closeAtOnce = true;
+        ads->earnReward = false;
+        TapInDialog("SkipBtn");
+        EXPECT_FALSE(InDialog("SkipBtn")) << c.notice;
+        Tick();
+        EXPECT_EQ(DialogNotice(), c.notice);
+        Tick();
+        EXPECT_TRUE(InDialog("SkipBtn")) << c.notice;
+        EXPECT_FALSE(InDialog("SpinBtn")) << c.notice;
+        EXPECT_TRUE(Clock()->onWait) << c.notice;
+    }
+}
+
+TEST_F(Wheel, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
+    TapInDialog("SpinBtn");
+    Advance(8.1f);
+    SetNow(now_ + 3600);
+    ads->rewardedReady = true;
+    TapInDialog("SkipBtn");
+    Tick();
+    EXPECT_TRUE(InDialog("SkipBtn")) << "back while the video plays";
+    ads->CloseRewarded(true);
+    Tick();
+    EXPECT_FALSE(Clock()->onWait);
+    EXPECT_TRUE(Shown("notiSpin"));
+    Tick();
+    EXPECT_TRUE(InDialog("SpinBtn"));
+    EXPECT_FALSE(InDialog("SkipBtn"));
+    EXPECT_FALSE(InDialog("TimeText"));
+    EXPECT_EQ(StoredMoment(), "23 8:0:0");
+}
+
+namespace {
+class WheelScreenshot : public Wheel {
+protected:
+    WheelScreenshot() : Wheel(EngineMode::Offscreen) {}
+    void Save(const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        ASSERT_TRUE(engine().SaveScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
+    }
+};
+}  // namespace
+
+TEST_F(WheelScreenshot, FreeAndAfterASpin) {
+    Save("wheel");
+    Random::Seed(7);
+    TapInDialog("SpinBtn");
+    // Few, long frames: every frame of a turning wheel is drawn in software.
+    Tick(17, 0.5f);
+    spinner->notifiText->SetText("Please watch the entire video!");
+    Tick();
+    // The picture shows each wheel at rest with the paid sector under its pointer.
+    EXPECT_GE(SectorUnderPointer(spinner->wheelCircle), 1);
+    EXPECT_GE(SectorUnderPointer(spinner->wheelX), 0);
+    Save("wheel_after_spin");
+}

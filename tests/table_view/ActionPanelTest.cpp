@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include "platform/Button.h"
+#include "platform/FadeGroup.h"
+#include "platform/InputEvent.h"
+#include "platform/Node.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "table/TableFixture.h"
+#include "table_view/PlayerPanel.h"
+
+namespace {
+class ActionPanel : public TableTest {
+protected:
+    PlayerPanel& Panel() { return *Game().playerPanel; }
+    Node* Find(const std::string& name) { return engine().ScreenRoot()->Find(name); }
+    void Tap(const std::string& name) { engine().TapNode(Find(name)); }
+    void Press(Key key) {
+        InputEvent event;
+        event.type = InputEvent::Type::KeyDown;
+        event.key = key;
+        engine().HandleInput(event);
+    }
+
+    // Four seats with the human in the big blind (the button on seat 2); the bots call round to the
+    // human, who then has nothing to call. Returns when the panel is open.
+    void HumanInTheBigBlindUnraised() {
+        OpenTable();
+        KeepSeats(4, 2);
+        Play(At(1), Calls);
+        Play(At(2), Calls);
+        Play(At(3), Calls);
+        OpenHumanPanel();
+    }
+    void OpenHumanPanel() {
+        ASSERT_EQ(WaitForTurn(), Human());
+        Tick();
+        ASSERT_TRUE(Panel().playerPanel->ActiveSelf());
+    }
+};
+}  // namespace
+
+TEST_F(ActionPanel, TheLabelSaysCheckWhenNothingIsToBeCalled) {
+    HumanInTheBigBlindUnraised();
+    EXPECT_EQ(Panel().callOrCheckText->GetText(), "Check");
+}
+
+TEST_F(ActionPanel, TheLabelSaysCallFacingABet) {
+    OpenTable();
+    KeepSeats(4, 1);
+    OpenHumanPanel();
+    EXPECT_EQ(Panel().callOrCheckText->GetText(), "Call");
+}
+
+// 0.5 of a stack of 1,234 with a small blind of 10 is 617, lowered to 610; the street's highest bet and
+// the human's own bet are both 20, so the label reads 630 and the seat is handed 590.
+TEST_F(ActionPanel, TheSliderAmountIsLoweredToTensAndTheLabelShowsTheBetLevel) {
+    balance = 1254;
+    HumanInTheBigBlindUnraised();
+    ASSERT_EQ(Human()->money->total, 1234);
+    Tap("RaiseBtn");
+    ASSERT_TRUE(Panel().raisePanel->ActiveSelf());
+    EXPECT_EQ(Human()->state, IPlayer::State::OnTurn) << "the first press bets nothing";
+    EXPECT_EQ(Panel().raiseValueText->GetText(), "30") << "at 0 the raise is one small blind";
+    Panel().raiseSlider->SetValue(0.5f);
+    Tick();
+    EXPECT_EQ(Panel().raiseValueText->GetText(), "630");
+    EXPECT_EQ(Panel().moneyRaise, 590);
+    Tap("RaiseBtn");
+    EXPECT_EQ(Human()->state, IPlayer::State::Raise);
+    EXPECT_EQ(Human()->money->bet, 630);
+    EXPECT_EQ(UserProfile::GetMoney(), 1234 - 610);
+}
+
+TEST_F(ActionPanel, TheSliderAtItsEndGoesAllInAndJustBelowItRaises) {
+    for (const float value : {1.0f, 0.999f}) {
+        HumanInTheBigBlindUnraised();
+        Tap("RaiseBtn");
+        Panel().raiseSlider->SetValue(value);
+        Tap("RaiseBtn");
+        const int64_t stack = Human()->money->total;
+        if (value == 1) EXPECT_EQ(Human()->state, IPlayer::State::RaiseAll);
+        else EXPECT_EQ(Human()->state, IPlayer::State::Raise) << "stack left " << stack;
+        engine().LoadScreen("Startup");
+        Tick();
+    }
+}
+
+TEST_F(ActionPanel, AFoldByTimeOutClosesThePanelAndOffersNoFastForward) {
+    OpenTable();
+    KeepSeats(4, 1);
+    OpenHumanPanel();
+    Advance(10.05f);
+    ASSERT_EQ(Human()->state, IPlayer::State::Fold);
+    Tick();
+    EXPECT_FALSE(Panel().playerPanel->ActiveSelf());
+    Advance(4);
+    EXPECT_FALSE(Panel().fastBtn->ActiveSelf());
+}
+
+TEST_F(ActionPanel, AFoldByButtonOffersFastForwardThreeSecondsLaterUntilTheHandEnds) {
+    OpenTable();
+    KeepSeats(4, 1);
+    OpenHumanPanel();
+    Tap("FoldBtn");
+    Tick();
+    EXPECT_FALSE(Panel().playerPanel->ActiveSelf()) << "gone in the frame after the press";
+    Advance(2.9f);
+    EXPECT_FALSE(Panel().fastBtn->ActiveSelf());
+    Advance(0.15f);
+    ASSERT_TRUE(Panel().fastBtn->ActiveSelf());
+    EXPECT_EQ(Panel().canPanel->Alpha(), 1);
+    Tap("FastBtn");
+    EXPECT_EQ(engine().TimeScale(), 2);
+    EXPECT_FALSE(Panel().fastBtn->ActiveSelf());
+    ASSERT_TRUE(RunToSettlement());
+    EXPECT_EQ(engine().TimeScale(), 1) << "the settlement ends the fast-forward";
+    engine().SetTimeScale(2);
+    ASSERT_TRUE(RunUntil([&] { return Game().onStart; }, 30));
+    EXPECT_EQ(engine().TimeScale(), 1) << "and so does the next hand";
+}
+
+TEST_F(ActionPanel, ASecondPressIsRefusedUntilThePanelOpensAgain) {
+    HumanInTheBigBlindUnraised();
+    const int64_t stack = Human()->money->total;
+    Tap("CallBtn");
+    Tap("CallBtn");
+    Tap("FoldBtn");
+    Press(Key::R);
+    Tap("RaiseBtn");
+    EXPECT_EQ(Human()->state, IPlayer::State::Check);
+    EXPECT_EQ(Human()->money->total, stack);
+    EXPECT_FALSE(Panel().raisePanel->ActiveSelf());
+    // Next street: the panel opens again and takes a press.
+    ASSERT_TRUE(RunUntil([&] {
+        if (IPlayer* holder = TurnHolder(); holder && !holder->isPlayer) holder->CallOrCheck();
+        return Human()->state == IPlayer::State::OnTurn;
+    }));
+    Tick();
+    Tap("CallBtn");
+    EXPECT_EQ(Human()->state, IPlayer::State::Check);
+}
+
+TEST_F(ActionPanel, DesktopKeysPressFoldCheckAndRaise) {
+    HumanInTheBigBlindUnraised();
+    Press(Key::R);
+    EXPECT_TRUE(Panel().raisePanel->ActiveSelf());
+    Press(Key::C);
+    EXPECT_EQ(Human()->state, IPlayer::State::Check);
+
+    engine().LoadScreen("Startup");
+    Tick();
+    HumanInTheBigBlindUnraised();
+    Press(Key::F);
+    EXPECT_EQ(Human()->state, IPlayer::State::Fold);
+}
+
+TEST_F(ActionPanel, EveryButtonOfTheTableIsBigEnoughForAThumb) {
+    OpenTable();
+    for (const char* name : {"FoldBtn", "CallBtn", "RaiseBtn", "FastBtn", "BackBtn", "RuleBtn", "SettingBtn", "YesBtn",
+                             "NoBtn", "OkBtn"}) {
+        Node* node = Find(name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_NE(node->GetComponent<Button>(), nullptr) << name;
+        EXPECT_GE(node->Size().y * node->WorldScale().y, 88) << name;
+    }
+}

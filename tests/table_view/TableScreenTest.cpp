@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include "lobby/GirlPanel.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Prefs.h"
+#include "platform/Text.h"
+#include "table/TableFixture.h"
+#include "table_view/SoundManager.h"
+
+namespace {
+class TableScreen : public TableTest {
+protected:
+    Node* Find(const std::string& name) { return engine().ScreenRoot()->Find(name); }
+};
+
+struct FeltCase {
+    int32_t smallBlind;
+    const char* felt;
+    const char* label;
+};
+
+class Felt : public TableScreen, public ::testing::WithParamInterface<FeltCase> {};
+
+TEST_P(Felt, FollowsTheStakeAndTheLabelShowsBothBlinds) {
+    const FeltCase& c = GetParam();
+    smallBlind = c.smallBlind;
+    balance = 1000000;
+    OpenTable();
+    EXPECT_EQ(Controller().imgTable->GetPicture()->Name(), c.felt);
+    EXPECT_EQ(Controller().tableText->GetText(), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableScreen, Felt,
+                         ::testing::Values(FeltCase{999, "table10", "999/1.9K"}, FeltCase{1000, "table100", "1K/2K"},
+                                           FeltCase{9999, "table100", "9.9K/19.9K"},
+                                           FeltCase{10000, "table1000", "10K/20K"}, FeltCase{10, "table10", "10/20"}));
+}  // namespace
+
+TEST_F(TableScreen, TheBannerIsFittedToItsText) {
+    OpenTable();
+    Node* banner = Controller().rectBranchPanel;
+    const float height = banner->Size().y;
+    EXPECT_FALSE(banner->ActiveSelf()) << "hidden when the table opens";
+    Controller().SetBranchText("All surrendered");
+    EXPECT_TRUE(banner->ActiveSelf());
+    EXPECT_EQ(banner->Size().x, 400);
+    EXPECT_EQ(banner->Size().y, height);
+    Controller().SetBranchText("");
+    EXPECT_EQ(Controller().branchText->GetText(), "All surrendered") << "an absent text changes nothing";
+    Controller().OffBranchText();
+    EXPECT_FALSE(banner->ActiveSelf());
+}
+
+TEST_F(TableScreen, TheDealerPortraitFollowsTheStoredChoiceAndIgnoresOneBeyondTheList) {
+    Prefs::SetInt(GirlPanel::GIRL_DEALER_KEY, 2);
+    OpenTable();
+    EXPECT_EQ(Controller().imgGirl->GetPicture(), Controller().girlPanel->GetGirlSpr(2));
+    const PictureRef shown = Controller().imgGirl->GetPicture();
+    Prefs::SetInt(GirlPanel::GIRL_DEALER_KEY, 99);
+    Controller().UpdateGirlDealer();
+    EXPECT_EQ(Controller().imgGirl->GetPicture(), shown);
+}
+
+TEST_F(TableScreen, TheBackButtonTogglesTheConfirmationAndYesLeavesKeepingTheBalance) {
+    OpenTable();
+    ASSERT_FALSE(Controller().backPanel->ActiveSelf());
+    engine().TapNode(Find("BackBtn"));
+    EXPECT_TRUE(Controller().backPanel->ActiveSelf());
+    engine().TapNode(Find("BackBtn"));
+    EXPECT_FALSE(Controller().backPanel->ActiveSelf());
+
+    // Leave in the middle of a hand with the big blind in: nothing comes back.
+    KeepSeats(4, 2);
+    ASSERT_NE(WaitForTurn(), nullptr);
+    const int64_t stack = Human()->money->total;
+    ASSERT_EQ(stack, balance - 20);
+    engine().TapNode(Find("BackBtn"));
+    engine().TapNode(Find("YesBtn"));
+    Tick();
+    EXPECT_EQ(engine().ScreenIndex(), 0);
+    EXPECT_EQ(UserProfile::GetMoney(), stack);
+}
+
+TEST_F(TableScreen, TheNoticeOkLeavesTheTable) {
+    OpenTable();
+    Controller().ShowNotifi();
+    EXPECT_TRUE(Controller().notifiPanel->ActiveSelf());
+    engine().TapNode(Find("OkBtn"));
+    Tick();
+    EXPECT_EQ(engine().ScreenIndex(), 0);
+}
+
+TEST_F(TableScreen, SevenSeatPlacesWithTheHumanAtTheBottomCentre) {
+    OpenTable();
+    const auto& seats = Manager().listPlayer;
+    ASSERT_EQ(seats.size(), 7u);
+    const Vec3 human = Human()->GetNode()->Position();
+    EXPECT_EQ(human.x, 0);
+    for (IPlayer* seat : seats) {
+        if (!seat->isPlayer) {
+            EXPECT_GT(seat->GetNode()->Parent()->Position().y, human.y);
+        }
+    }
+}
+
+TEST_F(TableScreen, GoingToTheTableAndBackLeavesExactlyOneSoundManager) {
+    OpenTable();
+    SoundManager* first = SoundManager::Instance();
+    ASSERT_NE(first, nullptr);
+    engine().LoadScreen("Startup");
+    Tick();
+    OpenTable();
+    Tick();
+    EXPECT_EQ(SoundManager::Instance(), first);
+    int managers = 0;
+    for (Node* root : {engine().ScreenRoot(), engine().PersistentRoot()}) {
+        std::function<void(Node*)> count = [&](Node* node) {
+            if (node->GetComponent<SoundManager>() && !node->IsDestroyed()) ++managers;
+            for (size_t i = 0; i < node->ChildCount(); ++i) count(node->Child(i));
+        };
+        count(root);
+    }
+    EXPECT_EQ(managers, 1);
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+#include <filesystem>
+#include "platform/Slider.h"
+#include "table/TableFixture.h"
+#include "table_view/PlayerPanel.h"
+
+namespace {
+// Renders the table offscreen; the pictures stay in the build folder's screenshots/ for a look.
+class TableScreenshot : public TableTest {
+protected:
+    TableScreenshot() : TableTest(EngineMode::Offscreen) {}
+
+    void Save(const std::string& name) {
+        const std::string path = ScreenshotPath(name);
+        ASSERT_TRUE(engine().SaveScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 10000u) << "a picture of a table, not an empty canvas";
+    }
+};
+}  // namespace
+
+TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
+    OpenTable();
+    KeepSeats(5, 3);
+    Play(At(1), Calls);
+    Play(At(2), RaisesBy(60));
+    Play(At(3), Calls);
+    Play(At(4), Folds);
+    Play(At(0), Calls);
+    Play(At(1), Calls);
+    ASSERT_NE(WaitForTurn(), nullptr);
+    ASSERT_EQ(Game().turnGame, GamePoker::FLOP);
+    Play(At(0), RaisesBy(100));
+    Play(At(1), Calls);
+    // The human's panel open, with the raise slider out.
+    ASSERT_TRUE(RunUntil([&] {
+        if (IPlayer* holder = TurnHolder(); holder && !holder->isPlayer) holder->CallOrCheck();
+        return Human()->state == IPlayer::State::OnTurn;
+    }));
+    Advance(0.5f);
+    engine().TapNode(engine().ScreenRoot()->Find("RaiseBtn"));
+    Game().playerPanel->raiseSlider->SetValue(0.3f);
+    Tick();
+    Save("table_mid_hand");
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (IPlayer* holder = TurnHolder()) holder->CallOrCheck();
+            return !Game().listWin.empty();
+        },
+        120));
+    Advance(0.6f);
+    Save("table_showdown");
+}
