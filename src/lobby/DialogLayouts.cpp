@@ -139,12 +139,14 @@ Button* MarkButton(Node* parent, const std::string& name, const std::string& pic
     return node->AddComponent<Button>();
 }
 
-// An icon on the left of a button and a caption beside it.
+// An icon on the left of a button and a caption beside it, both sized by the button's height.
 Text* DecorateButton(Button* button, const std::string& icon, const std::string& caption) {
     Node* node = button->GetNode();
     const Vec2 size = node->Size();
-    Ui::Picture(node, "Icon", icon, {-size.x / 2 + 36, 2, 0}, {42, 42});
-    return Ui::Label(node, "Caption", caption, {22, 2, 0}, {size.x - 72, size.y - 20}, 28, Color::White(), true);
+    const float iconSize = 0.46f * size.y;
+    Ui::Picture(node, "Icon", icon, {-size.x / 2 + 0.4f * size.y, 2, 0}, {iconSize, iconSize});
+    return Ui::Label(node, "Caption", caption, {0.24f * size.y, 2, 0}, {size.x - 0.78f * size.y, size.y - 20},
+                     0.3f * size.y, Color::White(), true);
 }
 
 void BuildStars(Node* panel, RatePanel* rate) {
@@ -200,7 +202,7 @@ GirlItem* BuildGirlItem(Node* panel, size_t index, size_t count, const char* nam
     item->imgGirl = Ui::Picture(entry, "Portrait", "Sprites/UI/placeholder", {0, 78, 0}, GIRL_PORTRAIT_SIZE);
     Ui::Label(entry, "Name", name, {0, -36, 0}, {GIRL_ENTRY_SIZE.x - 20, 36}, HEADING_SIZE, GOLD, true);
     const Vec3 buttonPosition{0, -GIRL_ENTRY_SIZE.y / 2 + ENTRY_BUTTON_SIZE.y / 2 + 16, 0};
-    DialogLayouts::BuildShopButtons(item, buttonPosition, [item] { item->OnClickGirl(); });
+    DialogLayouts::BuildShopButtons(item, buttonPosition, ENTRY_BUTTON_SIZE, [item] { item->OnClickGirl(); });
     return item;
 }
 
@@ -230,13 +232,13 @@ void DialogLayouts::BindDialogFrame(BaseDialog* dialog) {
     dialog->panel->Find("Close")->GetComponent<Button>()->onClick = [dialog] { dialog->ClickCloseDialog(); };
 }
 
-void DialogLayouts::BuildShopButtons(ShopItem* item, Vec3 position, std::function<void()> onClick) {
+void DialogLayouts::BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, std::function<void()> onClick) {
     Node* entry = item->GetNode();
-    Button* buy = Ui::IconButton(entry, "Buy", "Sprites/UI/btn_green", position, ENTRY_BUTTON_SIZE);
+    Button* buy = Ui::IconButton(entry, "Buy", "Sprites/UI/btn_green", position, size);
     item->txtMoney = DecorateButton(buy, "Sprites/UI/icon_coin", "");
-    Button* watch = Ui::IconButton(entry, "Watch", "Sprites/UI/btn_blue", position, ENTRY_BUTTON_SIZE);
+    Button* watch = Ui::IconButton(entry, "Watch", "Sprites/UI/btn_blue", position, size);
     DecorateButton(watch, "Sprites/UI/icon_video", "Watch");
-    Button* inUse = MarkButton(entry, "InUse", "Sprites/UI/btn_gold", position, ENTRY_BUTTON_SIZE);
+    Button* inUse = MarkButton(entry, "InUse", "Sprites/UI/btn_gold", position, size);
     DecorateButton(inUse, "Sprites/UI/icon_check", "In use");
     buy->onClick = onClick;
     watch->onClick = std::move(onClick);

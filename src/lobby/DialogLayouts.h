@@ -35,7 +35,7 @@ public:
     }
     // The buy button with its price, the watch button and the in-use mark of a shop entry, one over the
     // other at `position` on the entry's node, in the order ShopItem::btns expects.
-    static void BuildShopButtons(ShopItem* item, Vec3 position, std::function<void()> onClick);
+    static void BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, std::function<void()> onClick);
 
 private:
     static Node* BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize);

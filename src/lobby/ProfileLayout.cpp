@@ -1,4 +1,5 @@
 #include "lobby/ProfileLayout.h"
+#include "lobby/DialogLayouts.h"
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -31,7 +32,6 @@ constexpr AvatarEntry AVATARS[] = {
 
 // ---- look ----
 
-constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
 constexpr Color GOLD{1, 0.85f, 0.4f, 1};
 constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
 constexpr Color ENTRY_BACK{0, 0, 0, 0.28f};
@@ -39,9 +39,6 @@ constexpr Color INPUT_TEXT{0.1f, 0.12f, 0.18f, 1};
 constexpr Color INPUT_HINT{0.45f, 0.48f, 0.55f, 1};
 
 constexpr Vec2 PANEL_SIZE{1200, 640};
-constexpr float TITLE_INSET = 50;
-constexpr float CLOSE_INSET = 58;
-constexpr Vec2 CLOSE_SIZE{88, 88};
 
 // The left column: the picture in use and the name.
 constexpr float LEFT_X = -390;
@@ -65,13 +62,6 @@ constexpr Vec2 ENTRY_PICTURE_SIZE{116, 116};
 constexpr Vec3 ENTRY_BUTTON_POSITION{0, -72, 0};
 constexpr Vec2 ENTRY_BUTTON_SIZE{128, 76};
 
-Button* AddCloseButton(Node* panel) {
-    const Vec3 corner{PANEL_SIZE.x / 2 - CLOSE_INSET, PANEL_SIZE.y / 2 - CLOSE_INSET, 0};
-    Button* close = Ui::IconButton(panel, "Close", "Sprites/UI/btn_round", corner, CLOSE_SIZE);
-    Ui::Picture(close->GetNode(), "Icon", "Sprites/UI/icon_close", {0, 0, 0}, {54, 54});
-    return close;
-}
-
 TextInput* BuildNameField(Node* panel) {
     Ui::Label(panel, "NameCaption", "Your name", NAME_CAPTION_POSITION, {NAME_FIELD_SIZE.x, 40}, 28, GOLD, true);
     Node* field = Ui::Picture(panel, "Name", "Sprites/UI/input_field", NAME_FIELD_POSITION, NAME_FIELD_SIZE)->GetNode();
@@ -87,22 +77,6 @@ TextInput* BuildNameField(Node* panel) {
     return input;
 }
 
-// The in-use mark is a button that is never clickable; its picture lies on a child so the button's
-// greying does not dim it.
-Button* MarkButton(Node* parent, Vec3 position, Vec2 size) {
-    Node* node = Ui::Group(parent, "InUse", position, size);
-    Ui::Picture(node, "Face", "Sprites/UI/btn_gold", {0, 0, 0}, size);
-    return node->AddComponent<Button>();
-}
-
-// An icon on the left of a button and a caption beside it.
-Text* DecorateButton(Button* button, const std::string& icon, const std::string& caption) {
-    Node* node = button->GetNode();
-    const Vec2 size = node->Size();
-    Ui::Picture(node, "Icon", icon, {-size.x / 2 + 26, 3, 0}, {34, 34});
-    return Ui::Label(node, "Caption", caption, {16, 3, 0}, {size.x - 50, size.y - 24}, 24, Color::White(), true);
-}
-
 Vec3 EntryPosition(size_t index) {
     const int column = static_cast<int>(index) % COLUMNS;
     const int row = static_cast<int>(index) / COLUMNS;
@@ -114,30 +88,14 @@ UserAvatarItem* BuildAvatarItem(Node* panel, size_t index) {
                       ->GetNode();
     auto* item = entry->AddComponent<UserAvatarItem>();
     item->imgAvatar = Ui::Picture(entry, "Picture", "Sprites/UI/placeholder", ENTRY_PICTURE_POSITION, ENTRY_PICTURE_SIZE);
-    Button* buy = Ui::IconButton(entry, "Buy", "Sprites/UI/btn_green", ENTRY_BUTTON_POSITION, ENTRY_BUTTON_SIZE);
-    item->txtMoney = DecorateButton(buy, "Sprites/UI/icon_coin", "");
-    Button* watch = Ui::IconButton(entry, "Watch", "Sprites/UI/btn_blue", ENTRY_BUTTON_POSITION, ENTRY_BUTTON_SIZE);
-    DecorateButton(watch, "Sprites/UI/icon_video", "Free");
-    Button* inUse = MarkButton(entry, ENTRY_BUTTON_POSITION, ENTRY_BUTTON_SIZE);
-    DecorateButton(inUse, "Sprites/UI/icon_check", "In use");
-    buy->onClick = watch->onClick = [item] { item->OnClickAvatar(); };
-    item->btns = {buy, watch, inUse};
+    DialogLayouts::BuildShopButtons(item, ENTRY_BUTTON_POSITION, ENTRY_BUTTON_SIZE, [item] { item->OnClickAvatar(); });
     return item;
 }
 }  // namespace
 
 UserProfilePanel* ProfileLayout::BuildProfilePanel(Node* parent) {
-    Node* root = Ui::Group(parent, "UserProfilePanel", {0, 0, 0}, CANVAS);
-    // Hidden before its components are added, so they wake when the dialog is first shown, with their
-    // fields filled.
-    root->SetActive(false);
-    Ui::Backdrop(root, "Backdrop");
-    Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, PANEL_SIZE)->GetNode();
-    Ui::Label(panel, "Title", "Your profile", {0, PANEL_SIZE.y / 2 - TITLE_INSET, 0}, {PANEL_SIZE.x / 2, 60}, 40, GOLD,
-              true);
-    auto* profile = root->AddComponent<UserProfilePanel>();
-    profile->panel = panel;
-    AddCloseButton(panel)->onClick = [profile] { profile->ClickCloseDialog(); };
+    auto* profile = DialogLayouts::BuildDialog<UserProfilePanel>(parent, "UserProfilePanel", "Your profile", PANEL_SIZE);
+    Node* panel = profile->panel;
     profile->imgAvatar = Ui::Picture(panel, "CurrentAvatar", "Sprites/PlayerAvatars/0", AVATAR_POSITION, AVATAR_SIZE);
     profile->ifName = BuildNameField(panel);
     for (size_t i = 0; i < std::size(AVATARS); ++i) {

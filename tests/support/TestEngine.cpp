@@ -52,6 +52,9 @@ bool LogCapture::ContainsError(const std::string& fragment) const {
 void EngineTest::SetUp() {
     Log::SetEcho(std::getenv("POCKET_HOLDEM_TEST_LOG") != nullptr);
     setenv("POCKET_HOLDEM_DATA_DIR", data_.Path().c_str(), 1);
+    // A lobby's promotion panel downloads at once; tests never reach outside the machine, so by default
+    // it asks a loopback port where nobody listens (the panel then hides, as it does offline).
+    setenv("POCKET_HOLDEM_PROMO_URL", "http://127.0.0.1:9/promotions.json", 1);
     ASSERT_TRUE(Prefs::Open(data_.Path()));
     Resources::SetRoot(POCKET_HOLDEM_TEST_ASSET_DIR);
     Random::Seed(12345);
