@@ -19,7 +19,29 @@ constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 struct TextureHandle {
     SDL_Texture* texture;
     std::shared_ptr<bool> rendererAlive;
+    // Every pixel fully opaque: drawn untinted it may be copied without blending, which the software
+    // renderer does several times faster (backgrounds, card faces).
+    bool opaque;
 };
+
+bool IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[4 * x + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 
 Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
@@ -63,7 +85,7 @@ PictureRef SdlRenderer::MakePicture(SDL_Surface* surface, const std::string& nam
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto* handle = new TextureHandle{texture, alive_};
+    auto* handle = new TextureHandle{texture, alive_, IsOpaque(surface)};
     return std::make_shared<Picture>(name, surface->w, surface->h, handle, [](void* pointer) {
         auto* owned = static_cast<TextureHandle*>(pointer);
         if (*owned->rendererAlive) SDL_DestroyTexture(owned->texture);
@@ -85,10 +107,18 @@ void SdlRenderer::DrawPicture(const Picture& picture, const CanvasRect& rect, Co
     const SDL_Color color = ToSdl(tint);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    const bool opaque = static_cast<const TextureHandle*>(picture.Texture())->opaque && color.a == 255;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Vec2 half = HalfSize(rect);
     const SDL_FPoint center = ToLogical(rect.center);
     const SDL_FRect target{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
     const int flip = (rect.size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (rect.size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The plain copy is the common case and much the cheaper one in the software renderer, which
+    // copies through scratch surfaces for every rotated or flipped draw.
+    if (rect.rotation == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        return;
+    }
     // SDL turns clockwise on a y-down screen; the canvas turns counter-clockwise.
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rect.rotation, nullptr, SDL_RendererFlip(flip));
 }
@@ -97,6 +127,7 @@ void SdlRenderer::DrawPictureRadial(const Picture& picture, const CanvasRect& re
     if (amount >= 1) return DrawPicture(picture, rect, tint);
     SDL_Texture* texture = TextureOf(picture);
     if (!texture || amount <= 0) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Vec2 half = HalfSize(rect);
     const float end = amount * TWO_PI;
     const float cornerAngle = std::atan2(half.x, half.y);
@@ -117,6 +148,7 @@ void SdlRenderer::DrawPictureHorizontal(const Picture& picture, const CanvasRect
     if (amount >= 1) return DrawPicture(picture, rect, tint);
     SDL_Texture* texture = TextureOf(picture);
     if (!texture || amount <= 0) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const Vec2 half = HalfSize(rect);
     const float right = -half.x + 2 * half.x * amount;
     const SDL_Color color = ToSdl(tint);
