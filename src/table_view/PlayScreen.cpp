@@ -1,5 +1,4 @@
 #include "table_view/PlayScreen.h"
-#include <cmath>
 #include <iterator>
 #include <string>
 #include "cards/Card.h"

@@ -51,7 +51,8 @@ TEST_P(ButtonAndBlinds, BlindsAndFirstSeatToActFollowTheButton) {
 // Three seats: the button acts first before the flop.
 INSTANTIATE_TEST_SUITE_P(HandController, ButtonAndBlinds,
                          ::testing::Values(PositionsCase{4, 1, 2, 3, 1}, PositionsCase{2, 1, 0, 1, 1},
-                                           PositionsCase{3, 1, 2, 0, 1}));
+                                           PositionsCase{3, 1, 2, 0, 1}),
+                         [](const auto& info) { return std::to_string(info.param.seats) + "Seats"; });
 }  // namespace
 
 TEST_F(HandController, AfterTheFlopTheTurnPassesAFoldedFirstSeatAtOnce) {
@@ -120,8 +121,9 @@ TEST_P(ShortAllIn, OnlyAnAllInMadeAsARaiseReopensTheBetting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandController, ShortAllIn,
-                         ::testing::Values(ShortAllInCase{"raise", TableTest::GoesAllIn, true},
-                                           ShortAllInCase{"call", TableTest::Calls, false}));
+                         ::testing::Values(ShortAllInCase{"AsARaise", TableTest::GoesAllIn, true},
+                                           ShortAllInCase{"AsACall", TableTest::Calls, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
 TEST_F(HandController, WhenAtMostOneSeatCanBetTheBoardRunsOutWithoutTurns) {
@@ -214,7 +216,8 @@ TEST_P(RatePrompt, FollowsAWinOfAPotAboveTwentySmallBlinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandController, RatePrompt,
-                         ::testing::Values(RatePromptCase{150, 200, false}, RatePromptCase{151, 201, true}));
+                         ::testing::Values(RatePromptCase{150, 200, false}, RatePromptCase{151, 201, true}),
+                         [](const auto& info) { return "Pot" + std::to_string(info.param.pot); });
 }  // namespace
 
 TEST_F(HandController, TheHoleCardDealingReportsAboutOnePointFiveFiveSecondsAfterItStarts) {

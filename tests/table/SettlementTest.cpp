@@ -63,12 +63,14 @@ TEST_P(SidePots, EachPotGoesToTheBestHandThatReachedIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settlement, SidePots, ::testing::ValuesIn(SIDE_POT_CASES));
+
+class Settlement : public TableTest {};
 }  // namespace
 
 // Small blind 5: A (the human, on the button) calls 10, B folds its small blind, C checks its big blind;
 // A and C check to the end and tie on a board straight. The pot of 25 leaves one odd chip, which goes
 // to the first winner after the button: C.
-TEST_F(TableTest, AnUnevenSplitGivesTheOddChipToTheFirstWinnerAfterTheButton) {
+TEST_F(Settlement, AnUnevenSplitGivesTheOddChipToTheFirstWinnerAfterTheButton) {
     smallBlind = 5;
     OpenTable();
     KeepSeats(3, 0);
@@ -96,7 +98,7 @@ TEST_F(TableTest, AnUnevenSplitGivesTheOddChipToTheFirstWinnerAfterTheButton) {
 
 // A blind bigger than the stack takes the whole stack; that seat is all in and gets no turn. The human
 // posting the big blind with 15 chips: the stored balance reaches 0, never below.
-TEST_F(TableTest, ABlindLargerThanTheStackPutsTheSeatAllInWithoutATurn) {
+TEST_F(Settlement, ABlindLargerThanTheStackPutsTheSeatAllInWithoutATurn) {
     balance = 15;
     OpenTable();
     KeepSeats(3, 1);

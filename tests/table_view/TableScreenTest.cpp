@@ -33,7 +33,8 @@ TEST_P(Felt, FollowsTheStakeAndTheLabelShowsBothBlinds) {
 INSTANTIATE_TEST_SUITE_P(TableScreen, Felt,
                          ::testing::Values(FeltCase{999, "table10", "999/1.9K"}, FeltCase{1000, "table100", "1K/2K"},
                                            FeltCase{9999, "table100", "9.9K/19.9K"},
-                                           FeltCase{10000, "table1000", "10K/20K"}, FeltCase{10, "table10", "10/20"}));
+                                           FeltCase{10000, "table1000", "10K/20K"}, FeltCase{10, "table10", "10/20"}),
+                         [](const auto& info) { return "SmallBlind" + std::to_string(info.param.smallBlind); });
 }  // namespace
 
 TEST_F(TableScreen, TheBannerIsFittedToItsText) {
