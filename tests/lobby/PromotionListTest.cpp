@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -8,13 +7,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-#include <httplib.h>
 #include "DialogTest.h"
 #include "LobbyTest.h"
 #include "lobby/DataObject.h"
@@ -26,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/Web.h"
 #include "profile/UserProfile.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -55,9 +51,8 @@ public:
 
     // `documents` names the documents by the server's own address, known only once it has a port.
     explicit PromoServer(const std::function<std::map<std::string, std::string>(const std::string& base)>& documents) {
-        port_ = server_.bind_to_any_port("127.0.0.1");
         documents_ = documents(Url(""));
-        server_.Get(R"(/doc/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.Routes().Get(R"(/doc/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
             const auto found = documents_.find(req.matches[1]);
             if (found == documents_.end()) {
                 res.status = 404;
@@ -66,51 +61,31 @@ public:
             }
             res.set_content(found->second, "application/json");
         });
-        server_.Get(R"(/icons/(\w+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
+        http_.Routes().Get(R"(/icons/(\w+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string name = req.matches[1];
             if (name == "missing") {
                 res.status = 404;
                 return;
             }
             if (name == "slow") {
-                for (int i = 0; i < 250 && !releaseSlowIcon && !stopping_; ++i) std::this_thread::sleep_for(20ms);
+                for (int i = 0; i < 250 && !releaseSlowIcon && !http_.Stopping(); ++i) std::this_thread::sleep_for(20ms);
             }
             res.set_content(name == "garbage" ? std::string("not a picture at all") : TEST_PICTURE, "image/png");
         });
-        server_.Get(R"(/asset/(.+\.png))", [](const httplib::Request& req, httplib::Response& res) {
+        http_.Routes().Get(R"(/asset/(.+\.png))", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(ReadAsset(req.matches[1]), "image/png");
         });
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() does nothing to a server that has not begun listening, so the suite must not end first.
-        while (port_ > 0 && !server_.is_running()) std::this_thread::sleep_for(1ms);
+        http_.Start();
     }
-    ~PromoServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const { return http_.Url(path); }
 
 private:
     std::map<std::string, std::string> documents_;  // fixed before the server starts
-    httplib::Server server_;
-    std::atomic<bool> stopping_ = false;
-    int port_ = 0;
-    std::thread thread_;
+    // Declared after the documents, so the server stops before they go.
+    LoopbackServer http_;
 };
 
-// A loopback port with nobody listening: bound once by the system, then let go.
-int UnusedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
+int UnusedPort() { return LoopbackServer::UnusedPort(); }
 
 std::string Entry(const std::string& title, const std::string& url, const std::string& icon) {
     return R"({"id": 1, "title": ")" + title + R"(", "url": ")" + url + R"(", "icon": ")" + icon + R"("})";

@@ -1,15 +1,11 @@
 #include "platform/Web.h"
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
-#include <httplib.h>
 #include <gtest/gtest.h>
 #include "platform/Resources.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -25,77 +21,51 @@ DecodedImage DecodeTestImage(const std::vector<uint8_t>& bytes) {
     return {bytes[3], bytes[4], std::vector<uint8_t>(size_t(bytes[3]) * bytes[4] * 4, 0x80)};
 }
 
-// A loopback web server for the whole suite, on a port the system picks.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("hello there", "text/plain");
+// The suite's loopback web server and its routes.
+LoopbackServer* StartServer() {
+    auto* server = new LoopbackServer;
+    LoopbackServer& http = *server;
+    http.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hello there", "text/plain");
+    });
+    http.Routes().Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    http.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("not here", "text/plain");
+    });
+    http.Routes().Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(BIG_BODY, 'x'), "text/plain");
+    });
+    // No Content-Length: only the cap on received bytes can stop it.
+    http.Routes().Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            const std::string chunk(4096, 'y');
+            for (size_t sent = 0; sent < BIG_BODY; sent += chunk.size()) {
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+            }
+            sink.done();
+            return true;
         });
-        server_.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("not here", "text/plain");
-        });
-        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(BIG_BODY, 'x'), "text/plain");
-        });
-        // No Content-Length: only the cap on received bytes can stop it.
-        server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
-                const std::string chunk(4096, 'y');
-                for (size_t sent = 0; sent < BIG_BODY; sent += chunk.size()) {
-                    if (!sink.write(chunk.data(), chunk.size())) return false;
-                }
-                sink.done();
-                return true;
-            });
-        });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/passwd");
-        });
-        server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-        server_.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string("IMG\x03\x02", 5), "image/png");
-        });
-        server_.Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string("\x00\x01 certainly not a picture", 26), "image/png");
-        });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 100 && !stopping_; ++i) std::this_thread::sleep_for(20ms);
-            res.set_content("late", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() does nothing to a server that has not begun listening, so the suite must not end first.
-        while (port_ > 0 && !server_.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~LoopbackServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    std::atomic<bool> stopping_ = false;
-    int port_ = 0;
-    std::thread thread_;
-};
-
-// A loopback port with nobody listening: bound once by the system, then let go.
-int UnusedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
+    });
+    http.Routes().Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("file:///etc/passwd");
+    });
+    http.Routes().Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    http.Routes().Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("IMG\x03\x02", 5), "image/png");
+    });
+    http.Routes().Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("\x00\x01 certainly not a picture", 26), "image/png");
+    });
+    http.Routes().Get("/slow", [&http](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 100 && !http.Stopping(); ++i) std::this_thread::sleep_for(20ms);
+        res.set_content("late", "text/plain");
+    });
+    http.Start();
+    return server;
 }
+
+int UnusedPort() { return LoopbackServer::UnusedPort(); }
 
 // Generous: the deadline only keeps a broken build from hanging; no test measures time.
 constexpr auto DEADLINE = 30s;
@@ -114,7 +84,7 @@ struct WebTest : testing::Test {
     static inline LoopbackServer* server = nullptr;
     std::shared_ptr<int> owner = std::make_shared<int>(0);
 
-    static void SetUpTestSuite() { server = new LoopbackServer; }
+    static void SetUpTestSuite() { server = StartServer(); }
     static void TearDownTestSuite() {
         delete server;
         server = nullptr;
