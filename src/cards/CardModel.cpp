@@ -1,4 +1,5 @@
 #include "cards/CardModel.h"
+#include "cards/HandEvaluator.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -41,6 +42,9 @@ void CardModel::LoadDicSpites() {
             const std::string id = CardId(value, suit);
             AddSprite(id, LoadSprite(id));
         }
+    // The table screen's set-up is also where the ranking tables get built, so that the first flop does
+    // not stall on them.
+    HandEvaluator::Prepare();
     Log::Info("Done Load Dic Sprites");
 }
 

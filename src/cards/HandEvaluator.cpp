@@ -53,6 +53,7 @@ constexpr Layout LAYOUTS[] = {
     {HandEvaluator::THREE_OF_A_KIND, {LOWEST, LOWEST, HIGHEST, SECOND, THIRD}},
     {HandEvaluator::STRAIGHT, {LOWEST, LOWEST, LOWEST, LOWEST, LOWEST}},
     {HandEvaluator::FULL_HOUSE, {SECOND, HIGHEST, HIGHEST, SECOND, THIRD}},
+    // The four in suit order when the kicker is below them; above them, the lowest suit goes last.
     {HandEvaluator::FOUR_OF_A_KIND, {HIGHEST, FOURTH, THIRD, SECOND, HIGHEST}},
     {HandEvaluator::FOUR_OF_A_KIND, {HIGHEST, THIRD, SECOND, HIGHEST, FOURTH}},
 };

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cassert>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 // The hand ranking core: five to seven cards in, the hand category and the positions of the best five
@@ -45,6 +47,8 @@ public:
         uint8_t value = 0;
         uint8_t suit = 0;
     };
+    static_assert(sizeof(Card) == 2 && std::endian::native == std::endian::little,
+                  "the core reads four cards as one little-endian number");
 
     // Indices into the evaluated cards.
     using Best = std::array<uint8_t, BEST_SIZE>;
@@ -56,8 +60,7 @@ public:
     // At most seven cards, every one a real card (value 2 to 14, suit 1 to 4), no card twice.
     static bool IsValidHand(std::span<const Card> cards);
 
-    // The tables are built on first use (a few milliseconds); a screen may call this up front so that
-    // the first evaluation of a hand does not pay for it.
+    // Builds the tables if they are not built yet (about 16 ms); otherwise the first evaluation does.
     static void Prepare();
 
 private:
@@ -120,6 +123,12 @@ private:
     static int EvaluateCount(const Card* cards, Best& best);
     static int EvaluateFlush(uint64_t cards, int suit, const uint8_t* at, Best& best);
 
+    // Four cards read as one number, each card's value in its low byte and suit in its high one: each
+    // 16 bits become the card's bit, 4 * (value - 2) + suit - 1.
+    static uint64_t CardBits(uint64_t four) {
+        constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFu;
+        return ((four & LOW_BYTES) << 2) + ((four >> 8) & LOW_BYTES) - 0x0009000900090009u;
+    }
     // The number of cards of each rank, 4 bits per rank, from the card mask.
     static uint64_t RankCounts(uint64_t cards) {
         uint64_t pairs = cards - ((cards >> 1) & 0x5555555555555555u);
@@ -130,10 +139,17 @@ private:
 template <int COUNT>
 inline int HandEvaluator::EvaluateCount(const Card* cards, Best& best) {
     const Tables& tables = GetTables();
+    // The cards' bits, 16 bits each, worked out four cards at a time (the first four, then the last
+    // four): one load for four cards spares the load units, the busiest part of this path.
+    uint64_t first, last;
+    std::memcpy(&first, cards, 8);
+    std::memcpy(&last, cards + COUNT - 4, 8);
+    first = CardBits(first);
+    last = CardBits(last);
     uint64_t sum = 0;
     uint8_t at[CARD_BITS];  // the position of each card by its bit; read only where a card is
     for (int i = 0; i < COUNT; ++i) {
-        unsigned bit = 4u * cards[i].value + cards[i].suit - 9u;
+        unsigned bit = uint16_t(i < 4 ? first >> (16 * i) : last >> (16 * (i - COUNT + 4)));
         sum += tables.cardWord[bit];
         at[bit] = uint8_t(i);
     }

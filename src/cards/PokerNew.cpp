@@ -1,4 +1,5 @@
 #include "cards/PokerNew.h"
+#include <algorithm>
 #include "cards/Card.h"
 #include "cards/PokerRule2.h"
 #include "platform/Log.h"

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include "cards/Card.h"
+#include "cards/CardModel.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
+
+class CardView : public EngineTest {
+protected:
+    Card* view = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Node* node = engine().ScreenRoot()->CreateChild("Card");
+        view = node->AddComponent<Card>();
+        view->imgCard = node->AddComponent<Image>();
+        CardModel::LoadDicSpites();
+        CardModel::SpawnListCard();
+    }
+    bool Shown() const { return view->imgCard->GetNode()->ActiveSelf(); }
+};
+
+TEST_F(CardView, StartsWithAnEmptyCardAndDealsOneFromTheDeckFaceDown) {
+    EXPECT_EQ(view->CARD->value, 0);
+    EXPECT_EQ(view->CARD->id, "");
+    view->OffSpite();
+    view->SpawnCard();
+    ASSERT_NE(view->CARD, nullptr);
+    EXPECT_EQ(CardModel::GetNumCardNotGot(), 51);
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID));
+    EXPECT_TRUE(Shown());
+    view->LoadSprite();
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(view->CARD->id));
+}
+
+TEST_F(CardView, AHiddenCardStaysHiddenWhenItsFaceIsLoaded) {
+    view->SpawnCard();
+    view->OffWin();
+    view->OffSpite();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(view->imgCard->GetColor(), Color::White()) << "hiding resets the tint";
+    view->LoadSprite();
+    EXPECT_FALSE(Shown());
+    view->SpawnCard();
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(CardView, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
+    CardRef king = CardModel::listCard[44];
+    view->SpawnCard(king);
+    EXPECT_EQ(view->CARD, king);
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite("13_1"));
+    view->OffWin();
+    EXPECT_EQ(view->imgCard->GetColor(), DIMMED);
+    view->OnWin();
+    EXPECT_EQ(view->imgCard->GetColor(), Color::White());
+}
+
+}  // namespace
