@@ -62,8 +62,11 @@ std::string GameUtils::FormatTimeString(int32_t time) {
     time = std::max(time, 0);
     const int32_t minutes = time / 60;
     const int32_t seconds = time % 60;
-    return (time < 600 ? "0" : "") + std::to_string(minutes) + (seconds > 9 ? ":" : ":0") +
-           std::to_string(seconds);
+    std::string text = time < 600 ? "0" : "";
+    text += std::to_string(minutes);
+    text += seconds > 9 ? ":" : ":0";
+    text += std::to_string(seconds);
+    return text;
 }
 
 bool GameUtils::IsShowRate() { return Prefs::GetInt(IS_SHOW_RATE_KEY) == 0; }
