@@ -20,7 +20,6 @@
 #include "table_view/SoundManager.h"
 
 namespace {
-HomeController* registered = nullptr;
 
 // The date a first run pretends its last gift was taken on, so the first lobby offers one.
 std::string NeverGiftedDate() { return Clock::ShortDate(UtcTime{.year = 2019, .month = 1, .day = 1}); }
@@ -32,14 +31,8 @@ int64_t SaturatingSum(int64_t money, int64_t v) {
 }
 }  // namespace
 
-HomeController::~HomeController() {
-    if (registered == this) registered = nullptr;
-}
-
-HomeController* HomeController::Instance() { return registered; }
-
 void HomeController::Awake() {
-    if (!registered) registered = this;
+    Register();
     // Older releases kept the profile under other keys; move them before anything reads the profile.
     UserProfile::CheckOldData();
 }

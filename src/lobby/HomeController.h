@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 class Animated;
 class BaseDialog;
@@ -15,7 +16,7 @@ class Text;
 // The lobby's controller: the player's name, picture and balance, the daily gift, the one-line notice,
 // and the buttons that open the lobby's dialogs. Every lobby reward pays through AddMoney so the
 // balance text, the coin sound and the notice stay in step.
-class HomeController : public Component {
+class HomeController : public Component, public Singleton<HomeController> {
 public:
     static constexpr int64_t MIN_MONEY_TO_PLAY = 400;
     static constexpr int32_t GIFT_STEPS = 9;
@@ -40,8 +41,6 @@ public:
     Image* imgAvatar = nullptr;
     Text* txtName = nullptr;
 
-    ~HomeController() override;
-    static HomeController* Instance();
 
     // Pays v coins into the balance. Rewards are never negative: a negative amount is refused (logged)
     // rather than turned into coins by the store's sign rule.

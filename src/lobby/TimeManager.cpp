@@ -8,7 +8,6 @@
 #include "profile/GameUtils.h"
 
 namespace {
-TimeManager* registered = nullptr;
 
 int32_t SecondOfDay(int32_t hour, int32_t minute, int32_t second) { return hour * 3600 + minute * 60 + second; }
 
@@ -17,19 +16,12 @@ int32_t YesterdayOf(const UtcTime& now) {
 }
 }  // namespace
 
-TimeManager::~TimeManager() {
-    if (registered == this) registered = nullptr;
-}
-
-TimeManager* TimeManager::Instance() { return registered; }
-
 void TimeManager::Awake() {
-    if (registered && registered != this) {
+    if (!Register()) {
         SetEnabled(false);
         GetNode()->Destroy();
         return;
     }
-    registered = this;
     // Day 0 is no day of any month: a first run has never spun.
     if (!Prefs::HasKey(DAY_KEY))
         for (const char* key : {DAY_KEY, HOUR_KEY, MIN_KEY, SECOND_KEY}) Prefs::SetInt(key, 0);

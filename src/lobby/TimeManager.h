@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <string>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 struct UtcTime;
 
 // The lucky wheel's spin clock. It remembers the moment of the last spin in the store (UTC day of the
 // month, hour, minute, second), counts the wait down and drives the lobby's marker that a spin is
 // available. One lives for the whole run, kept by the engine; a later copy removes itself.
-class TimeManager : public Component {
+class TimeManager : public Component, public Singleton<TimeManager> {
 public:
     static constexpr const char* DAY_KEY = "Day";
     static constexpr const char* HOUR_KEY = "Hour";
@@ -32,8 +33,6 @@ public:
     // The last countdown text.
     std::string timeStr;
 
-    ~TimeManager() override;
-    static TimeManager* Instance();
 
     // The wheel was spun: stores now as the last spin and locks the wheel for timeWait.
     void StartWait();

@@ -2,37 +2,24 @@
 #include "platform/AdService.h"
 #include "platform/Node.h"
 
-namespace {
-AdManagerHelper* registered = nullptr;
-}  // namespace
-
-AdManagerHelper::~AdManagerHelper() {
-    if (registered == this) registered = nullptr;
-}
-
-AdManagerHelper* AdManagerHelper::Instance() { return registered; }
-
 void AdManagerHelper::Awake() {
-    if (registered && registered != this) {
-        SetEnabled(false);
-        GetNode()->Destroy();
-        return;
-    }
-    registered = this;
+    if (Register()) return;
+    SetEnabled(false);
+    GetNode()->Destroy();
 }
 
 void AdManagerHelper::OnEnable() {
-    if (registered != this || !service_) return;
+    if (!IsRegistered() || !service_) return;
     service_->SetListener({[this] { OnInterstitialClosed(); }, [this] { OnRewardedClosed(true); },
                            [this] { OnRewardedClosed(false); }});
 }
 
 void AdManagerHelper::OnDisable() {
-    if (registered == this && service_) service_->SetListener({});
+    if (IsRegistered() && service_) service_->SetListener({});
 }
 
 void AdManagerHelper::Update(float dt) {
-    if (registered == this && service_) service_->Tick(dt);
+    if (IsRegistered() && service_) service_->Tick(dt);
 }
 
 void AdManagerHelper::ShowInterstitialAd(std::function<void()> callback) {

@@ -3,17 +3,16 @@
 #include <memory>
 #include "platform/AdService.h"
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 // The one adapter between the game and the advertising service. It turns the service's notifications
 // into exactly one callback per request: a request finds an ad ready and keeps its callback until the ad
 // closes, or finds none and answers at once. A new request replaces the pending one of its kind.
 // The first adapter created registers itself as Instance; later ones remove themselves.
-class AdManagerHelper : public Component {
+class AdManagerHelper : public Component, public Singleton<AdManagerHelper> {
 public:
     explicit AdManagerHelper(std::unique_ptr<AdService> service) : service_(std::move(service)) {}
-    ~AdManagerHelper() override;
 
-    static AdManagerHelper* Instance();
 
     void ShowInterstitialAd(std::function<void()> callback);
     void ShowRewardedAd(std::function<void(bool done)> callback);

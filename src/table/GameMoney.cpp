@@ -12,18 +12,8 @@
 #include "table_view/UIController.h"
 #include "table_view/UIPot.h"
 
-namespace {
-GameMoney* registered = nullptr;
-}  // namespace
-
-GameMoney::~GameMoney() {
-    if (registered == this) registered = nullptr;
-}
-
-GameMoney* GameMoney::Instance() { return registered; }
-
 void GameMoney::Awake() {
-    if (!registered) registered = this;
+    Register();
 }
 
 void GameMoney::Init() {

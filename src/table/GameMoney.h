@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <vector>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 class IPlayer;
 class UIPot;
 
 // The table's pot manager: the blinds, the highest bet of the current street, and the pot of the hand,
 // which it pays out at the end. Its node stands at the pot's place; the chips slide to and from it.
-class GameMoney : public Component {
+class GameMoney : public Component, public Singleton<GameMoney> {
 public:
     UIPot* uIPot = nullptr;
     int64_t smallBlind = 0;
@@ -21,8 +22,6 @@ public:
     // end of the hand; the payout reads the last one.
     std::vector<std::vector<IPlayer*>> listPot;
 
-    ~GameMoney() override;
-    static GameMoney* Instance();
 
     void Init();
     void StartGame();

@@ -20,7 +20,6 @@
 #include "table_view/UIGamedesk.h"
 
 namespace {
-GamePoker* registered = nullptr;
 
 constexpr int32_t HANDS_BETWEEN_ADS = 4;
 constexpr float FIRST_HAND_SECONDS = 0.5f;
@@ -37,14 +36,8 @@ void SetTimeScale(float scale) {
 }
 }  // namespace
 
-GamePoker::~GamePoker() {
-    if (registered == this) registered = nullptr;
-}
-
-GamePoker* GamePoker::Instance() { return registered; }
-
 void GamePoker::Awake() {
-    if (!registered) registered = this;
+    Register();
 }
 
 // Every object of the screen has registered itself by now.

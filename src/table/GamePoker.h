@@ -3,6 +3,7 @@
 #include <vector>
 #include "cards/CardType.h"
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 class Card;
 class IPlayer;
@@ -13,7 +14,7 @@ class PlayerPanel;
 // betting rounds and hands the end of the hand to the pot manager. It owns neither money nor cards.
 // It is woken only by its own timed waits, by the dealing animation's report (DoneDealing) and by the
 // report of the seat that holds the turn (CheckAndNextPlayer).
-class GamePoker : public Component {
+class GamePoker : public Component, public Singleton<GamePoker> {
 public:
     // Stages of a hand (turnGame).
     static constexpr int32_t BLINDS = 0;
@@ -44,8 +45,6 @@ public:
     // The winners of the hand last settled; emptied when the next hand is prepared.
     std::vector<IPlayer*> listWin;
 
-    ~GamePoker() override;
-    static GamePoker* Instance();
 
     void StartGame();
     void NextTurnGame();

@@ -10,7 +10,6 @@
 #include "table_view/UIController.h"
 
 namespace {
-PlayerManager* registered = nullptr;
 
 constexpr int32_t OPENING_BOTS = 3;
 constexpr int32_t MIN_SEATS = 3;
@@ -31,14 +30,8 @@ int JoinOdds(int32_t seatsTakingPart) {
 std::string StateName(IPlayer::State state) { return std::to_string(static_cast<int32_t>(state)); }
 }  // namespace
 
-PlayerManager::~PlayerManager() {
-    if (registered == this) registered = nullptr;
-}
-
-PlayerManager* PlayerManager::Instance() { return registered; }
-
 void PlayerManager::Awake() {
-    if (!registered) registered = this;
+    Register();
 }
 
 void PlayerManager::Start() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 class IPlayer;
 
@@ -9,7 +10,7 @@ class IPlayer;
 // bots short of chips leave, others leave by chance, and new ones sit down so that at least three seats
 // (at most six) take part. The human never leaves by chance: when the human is short of chips the table
 // raises its notice and deals no more.
-class PlayerManager : public Component {
+class PlayerManager : public Component, public Singleton<PlayerManager> {
 public:
     // Seats taking part, the human's included.
     int32_t numActive = 0;
@@ -18,8 +19,6 @@ public:
     // The free bot seats; picked at random, so their order carries no meaning.
     std::vector<IPlayer*> listPlayerNew;
 
-    ~PlayerManager() override;
-    static PlayerManager* Instance();
 
     void Init();
     void SpawnPlayer();

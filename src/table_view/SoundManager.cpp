@@ -4,28 +4,17 @@
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 
-namespace {
-SoundManager* registered = nullptr;
-}  // namespace
-
-SoundManager::~SoundManager() {
-    if (registered == this) registered = nullptr;
-}
-
-SoundManager* SoundManager::Instance() { return registered; }
-
 void SoundManager::Awake() {
     // A first run has sound and music on.
     if (!Prefs::HasKey(SOUND_KEY)) {
         Prefs::SetInt(SOUND_KEY, 1);
         Prefs::SetInt(MUSIC_KEY, 1);
     }
-    if (registered && registered != this) {
+    if (!Register()) {
         SetEnabled(false);
         GetNode()->Destroy();
         return;
     }
-    registered = this;
     if (Engine* engine = Engine::Current()) engine->KeepAcrossScreens(GetNode());
 }
 
@@ -42,7 +31,7 @@ void SoundManager::CheckMusic() {
 }
 
 void SoundManager::Play(std::string SoundManager::*clip) {
-    if (registered && registered->onSound) Audio::PlayCue(registered->*clip);
+    if (SoundManager* sound = Instance(); sound && sound->onSound) Audio::PlayCue(sound->*clip);
 }
 
 void SoundManager::ClickBtn() { Play(&SoundManager::clickBtnClip); }

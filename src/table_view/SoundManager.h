@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 // The game's one player of cues and music. Every screen's layout carries one; the first created keeps
 // itself for the whole run and the copies that later screens bring remove themselves at once. The
 // stored switches "Sound" and "Music" govern it; the settings panel asks it to read them again.
 // The cue operations are static so callers need not know whether a manager is alive.
-class SoundManager : public Component {
+class SoundManager : public Component, public Singleton<SoundManager> {
 public:
     static constexpr const char* SOUND_KEY = "Sound";
     static constexpr const char* MUSIC_KEY = "Music";
@@ -25,8 +26,6 @@ public:
     std::string increaseClip = "Sounds/increase.wav";
     bool onSound = false;
 
-    ~SoundManager() override;
-    static SoundManager* Instance();
 
     static void ClickBtn();
     static void IncreaseMoney();

@@ -13,19 +13,12 @@
 #include "table_view/SoundManager.h"
 
 namespace {
-UIController* registered = nullptr;
 // The banner is this wide per character of its text, plus one more for its ends.
 constexpr float BANNER_UNITS_PER_CHARACTER = 25;
 }  // namespace
 
-UIController::~UIController() {
-    if (registered == this) registered = nullptr;
-}
-
-UIController* UIController::Instance() { return registered; }
-
 void UIController::Awake() {
-    if (!registered) registered = this;
+    Register();
 }
 
 void UIController::OnEnable() { UpdateGirlDealer(); }

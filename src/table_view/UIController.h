@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/Picture.h"
 
 class GirlPanel;
@@ -16,7 +17,7 @@ class Text;
 // portrait, the settings, rules and leave buttons with their panels, the notice that sends a player
 // who can no longer afford the table back to the lobby, and the rate prompt. It holds no game state.
 // The dialogs may be missing from a layout; every use checks them.
-class UIController : public Component {
+class UIController : public Component, public Singleton<UIController> {
 public:
     // Felts by stake: low below this small blind, high from the next.
     static constexpr int64_t MIDDLE_STAKE = 1000;
@@ -38,8 +39,6 @@ public:
     GirlPanel* girlPanel = nullptr;
     RatePanel* ratePanel = nullptr;
 
-    ~UIController() override;
-    static UIController* Instance();
 
     void Init();
     // An empty text changes nothing.

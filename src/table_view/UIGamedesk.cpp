@@ -4,18 +4,8 @@
 #include "table_view/SoundManager.h"
 #include "table_view/UICard.h"
 
-namespace {
-UIGamedesk* registered = nullptr;
-}  // namespace
-
-UIGamedesk::~UIGamedesk() {
-    if (registered == this) registered = nullptr;
-}
-
-UIGamedesk* UIGamedesk::Instance() { return registered; }
-
 void UIGamedesk::Awake() {
-    if (!registered) registered = this;
+    Register();
 }
 
 void UIGamedesk::ClearCards() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/Vec3.h"
 
 class Node;
@@ -10,7 +11,7 @@ class UICard;
 // The dealer's spot: it sends card backs one by one to the queued places, one every 0.15 s of game
 // time, and tells the hand controller half a second after the last one has left. The backs stay where
 // they landed until the next clear.
-class UIGamedesk : public Component {
+class UIGamedesk : public Component, public Singleton<UIGamedesk> {
 public:
     static constexpr float DEAL_INTERVAL = 0.15f;
     static constexpr float REPORT_DELAY = 0.5f;
@@ -28,8 +29,6 @@ public:
     int32_t iCard = 0;
     bool big = false;
 
-    ~UIGamedesk() override;
-    static UIGamedesk* Instance();
 
     void ClearCards();
     void AddPosition(Vec3 pos);
