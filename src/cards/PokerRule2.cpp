@@ -64,7 +64,7 @@ int PokerRule2::CheckPoker(const std::vector<CardRef>& listCard, std::vector<Car
     for (size_t i = 0; valid && i < listCard.size(); ++i) valid = ToCoreCard(listCard[i], cards[i]);
     const std::span<const HandEvaluator::Card> known(cards.data(), valid ? listCard.size() : 0);
     if (!valid || !HandEvaluator::IsValidHand(known)) {
-        Log::Error("ERROR: CheckPoker was given " + std::to_string(listCard.size()) +
+        Log::Error("CheckPoker was given " + std::to_string(listCard.size()) +
                    " cards that no deal can hold (too many, missing, out of range or repeated); ranked as none");
         return HandEvaluator::NONE;
     }

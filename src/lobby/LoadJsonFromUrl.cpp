@@ -22,7 +22,7 @@ void LoadJsonFromUrl::Start() {
 void LoadJsonFromUrl::OnDocument(const WebResult& result) {
     if (!result.ok) {
         if (panel) panel->SetActive(false);
-        Log::Error("ERROR: " + result.error);
+        Log::Error(result.error);
         return;
     }
     Processjson(result.body);

@@ -46,7 +46,7 @@ void Write(Log::Level level, const std::string& line) {
         listener = state.listener;
     }
     // Called outside the lock so a listener may log in turn.
-    if (listener) listener(level, line);
+    if (listener) listener(level, text);
 }
 
 }  // namespace

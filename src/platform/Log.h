@@ -16,6 +16,7 @@ public:
     static void CloseFile();
     // Standard error is quiet in tests and tools that ask for it; the file and listeners still get lines.
     static void SetEcho(bool echoToStandardError);
-    // One listener at a time, for tests that check what was logged; an empty function removes it.
+    // One listener at a time, for tests that check what was logged; it hears each line as written, errors
+    // with their "ERROR: " mark. An empty function removes it.
     static void SetListener(Listener listener);
 };

@@ -21,7 +21,7 @@ void GameMoney::Init() {
     potTotal = 0;
     smallBlind = JoinGameHelper::smallBlind;
     if (smallBlind < 0) {
-        Log::Error("ERROR: a negative stake " + std::to_string(smallBlind) + " was carried to the table; playing for 0");
+        Log::Error("a negative stake " + std::to_string(smallBlind) + " was carried to the table; playing for 0");
         smallBlind = 0;
     }
     bigBlind = 2 * smallBlind;
@@ -69,7 +69,7 @@ std::vector<int64_t> GameMoney::SplitPots(const std::vector<IPlayer*>& seats) co
     const int64_t putIn = std::accumulate(shares.begin(), shares.end(), int64_t{0},
                                           [](int64_t sum, const PotSplitter::Seat& s) { return sum + s.contributed; });
     if (putIn != potTotal)
-        Log::Error("ERROR: the seats put in " + std::to_string(putIn) + " but the pot holds " + std::to_string(potTotal));
+        Log::Error("the seats put in " + std::to_string(putIn) + " but the pot holds " + std::to_string(potTotal));
     GamePoker* game = GamePoker::Instance();
     const auto compare = [&](size_t a, size_t b) { return seats[a]->myPoker->ComparePoker(*seats[b]->myPoker); };
     return PotSplitter::Split(shares, compare, static_cast<size_t>(game->GetNextIndexPlayer(game->iDealer)));

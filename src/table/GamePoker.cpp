@@ -89,7 +89,7 @@ void GamePoker::_StartGame() {
 
 void GamePoker::NextDealer() {
     if (listPlayer.empty()) {
-        Log::Error("ERROR: a hand was started with no seat at the table");
+        Log::Error("a hand was started with no seat at the table");
         return;
     }
     if (IsValidIndex(iDealer)) listPlayer[iDealer]->OffDealer();
@@ -112,7 +112,7 @@ int32_t GamePoker::GetNextIndexPlayer(int32_t i) const {
         index = (index + 1) % count;
         if (listPlayer[index]->IsShown()) return index;
     }
-    Log::Error("ERROR: no seat of the hand is shown");
+    Log::Error("no seat of the hand is shown");
     return index;
 }
 
@@ -133,7 +133,7 @@ void GamePoker::NextTurnGame() {
         case RIVER: DealingCommonCards(RIVER_CARD, RIVER_CARD); break;
         case SHOWDOWN: ShowCards(); break;
         case SETTLEMENT: EndGame(); break;
-        default: Log::Error("ERROR: no stage " + std::to_string(turnGame));
+        default: Log::Error("no stage " + std::to_string(turnGame));
     }
 }
 
@@ -170,7 +170,7 @@ void GamePoker::DoneDealing() {
             SpawnCommonCard(turnGame == TURN ? TURN_CARD : RIVER_CARD);
             GetPlayerPokers();
             break;
-        default: Log::Error("ERROR: a dealing report came at stage " + std::to_string(turnGame)); return;
+        default: Log::Error("a dealing report came at stage " + std::to_string(turnGame)); return;
     }
     Wait(STAGE_SECONDS, [this] { WaitNextTurn(); });
 }
@@ -244,7 +244,7 @@ void GamePoker::WaitNextTurnGame() {
 
 void GamePoker::CheckAndNextPlayer() {
     if (!turnHolder_ || turnHolder_->state == IPlayer::State::OnTurn) {
-        Log::Error("ERROR: a turn report without an action of the seat holding the turn was ignored");
+        Log::Error("a turn report without an action of the seat holding the turn was ignored");
         return;
     }
     IPlayer* player = turnHolder_;
@@ -319,7 +319,7 @@ void GamePoker::IeShowRate() {
 void GamePoker::RewardRate(int32_t money) {
     Log::Info("Main player add " + std::to_string(money));
     if (IPlayer* human = GetMainPlayer()) human->AddMoney(money);
-    else Log::Error("ERROR: a rating reward with no human seat at the table was dropped");
+    else Log::Error("a rating reward with no human seat at the table was dropped");
 }
 
 void GamePoker::WaitLeaveGame() {

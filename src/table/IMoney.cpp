@@ -59,7 +59,7 @@ void IMoney::SetBet(int64_t b) {
 
 void IMoney::AddBet(int64_t b) {
     if (b < 0 || b > total) {
-        Log::Error("ERROR: a bet of " + std::to_string(b) + " from a stack of " + std::to_string(total) +
+        Log::Error("a bet of " + std::to_string(b) + " from a stack of " + std::to_string(total) +
                    " was cut to what the stack holds");
         b = std::clamp<int64_t>(b, 0, std::max<int64_t>(total, 0));
     }

@@ -64,7 +64,7 @@ void IPlayer::PostBlind(int64_t blind) {
 
 bool IPlayer::HoldsTurn(const char* action) const {
     if (state == State::OnTurn) return true;
-    Log::Error(std::string("ERROR: ") + action + " refused: the seat does not hold the turn");
+    Log::Error(std::string(action) + " refused: the seat does not hold the turn");
     return false;
 }
 
@@ -107,7 +107,7 @@ void IPlayer::Raise(int64_t b) {
     if (!HoldsTurn("Raise")) return;
     const int64_t amount = Pot().betInRound + b;
     if (amount < Pot().betInRound - money->bet) {
-        Log::Error("ERROR: a raise of " + std::to_string(b) + " would not even call; refused");
+        Log::Error("a raise of " + std::to_string(b) + " would not even call; refused");
         return;
     }
     if (amount >= money->total) {
@@ -149,7 +149,7 @@ void IPlayer::AI() {
     const CardRef& first = myPoker->listCard[0]->CARD;
     const CardRef& second = myPoker->listCard[1]->CARD;
     if (!first || !second) {
-        Log::Error("ERROR: a bot decided without hole cards; it checks or calls");
+        Log::Error("a bot decided without hole cards; it checks or calls");
         CallOrCheck();
         return;
     }

@@ -42,7 +42,7 @@ void PlayerManager::Init() {
     listPlayerNew = listPlayer;
     const auto human = std::find_if(listPlayerNew.begin(), listPlayerNew.end(), [](IPlayer* p) { return p->isPlayer; });
     if (human == listPlayerNew.end()) {
-        Log::Error("ERROR: the table has no seat for the human");
+        Log::Error("the table has no seat for the human");
     } else {
         (*human)->GetNode()->SetActive(true);
         (*human)->Init();
@@ -54,7 +54,7 @@ void PlayerManager::Init() {
 
 void PlayerManager::SpawnPlayer() {
     if (listPlayerNew.empty()) {
-        Log::Error("ERROR: no free seat for a bot");
+        Log::Error("no free seat for a bot");
         return;
     }
     const auto picked = listPlayerNew.begin() + Random::Range(0, static_cast<int>(listPlayerNew.size()));

@@ -51,7 +51,7 @@ void UIController::UpdateGirlDealer() {
 
 void UIController::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
     if (!ratePanel) {
-        Log::Error("ERROR: the table has no rate dialog; the prompt is skipped");
+        Log::Error("the table has no rate dialog; the prompt is skipped");
         if (callack) callack();
         return;
     }

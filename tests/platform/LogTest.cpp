@@ -28,7 +28,7 @@ struct LogTest : testing::Test {
     }
 };
 
-TEST_F(LogTest, LinesReachTheFileAndTheListenerWithErrorsMarked) {
+TEST_F(LogTest, LinesReachTheFileAndTheListenerAsWrittenWithErrorsMarked) {
     std::vector<std::pair<Log::Level, std::string>> heard;
     Log::SetListener([&](Log::Level level, const std::string& line) { heard.emplace_back(level, line); });
     Log::OpenFile(folder.Path());
@@ -37,7 +37,7 @@ TEST_F(LogTest, LinesReachTheFileAndTheListenerWithErrorsMarked) {
 
     EXPECT_EQ(FileLines(), (std::vector<std::string>{"dealt a hand", "ERROR: the store is damaged"}));
     EXPECT_EQ(heard, (std::vector<std::pair<Log::Level, std::string>>{{Log::Level::Info, "dealt a hand"},
-                                                                       {Log::Level::Error, "the store is damaged"}}));
+                                                                       {Log::Level::Error, "ERROR: the store is damaged"}}));
 }
 
 TEST_F(LogTest, ReopeningAppendsAndClosingStopsTheFile) {
