@@ -19,6 +19,8 @@ protected:
 }  // namespace
 
 TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
+    // The lobby writes the first-run name; this table opens without it.
+    UserProfile::SetName("Player");
     OpenTable();
     KeepSeats(5, 3);
     Play(At(1), Calls);
@@ -42,9 +44,13 @@ TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
     Tick();
     Save("table_mid_hand");
 
+    // The human answers through the panel, as a player does, so it is closed at the showdown.
+    Node* callButton = engine().ScreenRoot()->Find("CallBtn");
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (IPlayer* holder = TurnHolder()) holder->CallOrCheck();
+            IPlayer* holder = TurnHolder();
+            if (holder && !holder->isPlayer) holder->CallOrCheck();
+            if (holder && holder->isPlayer && callButton->ActiveInHierarchy()) engine().TapNode(callButton);
             return !Game().listWin.empty();
         },
         120));
