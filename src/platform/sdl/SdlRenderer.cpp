@@ -22,7 +22,22 @@ struct TextureHandle {
     // Every pixel fully opaque: drawn untinted it may be copied without blending, which the software
     // renderer does several times faster (backgrounds, card faces).
     bool opaque;
+    // Software renderer only. Stretching a picture on every frame is what costs most there, so a picture
+    // drawn at one size two frames running keeps a copy at that size: its pixels (`source`, owned) and
+    // the copy (`sized`).
+    SDL_Surface* source = nullptr;
+    SDL_Texture* sized = nullptr;
+    int sizedWidth = 0;
+    int sizedHeight = 0;
+    int lastWidth = 0;
+    int lastHeight = 0;
 };
+
+void ApplyTint(SDL_Texture* texture, SDL_Color color, bool opaque) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
 
 bool IsOpaque(SDL_Surface* surface) {
     if (!surface->format->Amask) return true;
@@ -70,6 +85,8 @@ int CornerSegments(float radius) { return std::clamp(int(std::ceil(radius / 3)),
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), alive_(std::make_shared<bool>(true)), text_(std::make_unique<SdlTextCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -86,11 +103,38 @@ PictureRef SdlRenderer::MakePicture(SDL_Surface* surface, const std::string& nam
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     auto* handle = new TextureHandle{texture, alive_, IsOpaque(surface)};
+    if (software_) handle->source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     return std::make_shared<Picture>(name, surface->w, surface->h, handle, [](void* pointer) {
         auto* owned = static_cast<TextureHandle*>(pointer);
-        if (*owned->rendererAlive) SDL_DestroyTexture(owned->texture);
+        if (*owned->rendererAlive) {
+            SDL_DestroyTexture(owned->texture);
+            if (owned->sized) SDL_DestroyTexture(owned->sized);
+        }
+        if (owned->source) SDL_FreeSurface(owned->source);
         delete owned;
     });
+}
+
+SDL_Texture* SdlRenderer::SizedCopy(const Picture& picture, int width, int height) {
+    auto* handle = static_cast<TextureHandle*>(picture.Texture());
+    const bool steady = width == handle->lastWidth && height == handle->lastHeight;
+    handle->lastWidth = width;
+    handle->lastHeight = height;
+    // A size that changes every frame (a tween) is stretched as it comes; only a steady one is kept.
+    if (!handle->source || !steady || width <= 0 || height <= 0) return nullptr;
+    if (handle->sized && handle->sizedWidth == width && handle->sizedHeight == height) return handle->sized;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return nullptr;
+    SDL_Texture* copy = nullptr;
+    if (SDL_SoftStretchLinear(handle->source, nullptr, scaled, nullptr) == 0)
+        copy = SDL_CreateTextureFromSurface(renderer_, scaled);
+    SDL_FreeSurface(scaled);
+    if (!copy) return nullptr;
+    if (handle->sized) SDL_DestroyTexture(handle->sized);
+    handle->sized = copy;
+    handle->sizedWidth = width;
+    handle->sizedHeight = height;
+    return copy;
 }
 
 SDL_Texture* SdlRenderer::TextureOf(const Picture& picture) const {
@@ -105,10 +149,8 @@ void SdlRenderer::DrawPicture(const Picture& picture, const CanvasRect& rect, Co
     SDL_Texture* texture = TextureOf(picture);
     if (!texture) return;
     const SDL_Color color = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    const bool opaque = static_cast<const TextureHandle*>(picture.Texture())->opaque && color.a == 255;
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool opaque = static_cast<const TextureHandle*>(picture.Texture())->opaque;
+    ApplyTint(texture, color, opaque);
     const Vec2 half = HalfSize(rect);
     const SDL_FPoint center = ToLogical(rect.center);
     const SDL_FRect target{center.x - half.x, center.y - half.y, 2 * half.x, 2 * half.y};
@@ -116,6 +158,15 @@ void SdlRenderer::DrawPicture(const Picture& picture, const CanvasRect& rect, Co
     // The plain copy is the common case and much the cheaper one in the software renderer, which
     // copies through scratch surfaces for every rotated or flipped draw.
     if (rect.rotation == 0 && flip == 0) {
+        const int width = static_cast<int>(std::lround(target.w));
+        const int height = static_cast<int>(std::lround(target.h));
+        const bool stretched = width != picture.Width() || height != picture.Height();
+        if (SDL_Texture* sized = software_ && stretched ? SizedCopy(picture, width, height) : nullptr) {
+            ApplyTint(sized, color, opaque);
+            const SDL_FRect exact{target.x, target.y, static_cast<float>(width), static_cast<float>(height)};
+            SDL_RenderCopyF(renderer_, sized, nullptr, &exact);
+            return;
+        }
         SDL_RenderCopyF(renderer_, texture, nullptr, &target);
         return;
     }

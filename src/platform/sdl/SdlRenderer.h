@@ -35,6 +35,8 @@ private:
     // The texture of a picture made by this renderer; none for pictures without pixels and for pictures
     // that outlived the renderer that made them.
     SDL_Texture* TextureOf(const Picture& picture) const;
+    // The picture's copy at a steady drawn size, for the software renderer; none while the size changes.
+    SDL_Texture* SizedCopy(const Picture& picture, int width, int height);
     // Adds a vertex at a point of the rectangle's own frame (origin at its centre, y up, unrotated), with
     // the texture coordinate of that point.
     void AddVertex(const CanvasRect& rect, Vec2 local, SDL_Color color);
@@ -44,6 +46,7 @@ private:
     SDL_Renderer* renderer_;
     // Shared with every picture this renderer made; false once the renderer is gone.
     std::shared_ptr<bool> alive_;
+    bool software_ = false;
     std::unique_ptr<SdlTextCache> text_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
