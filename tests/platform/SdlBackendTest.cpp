@@ -137,6 +137,28 @@ TEST_F(SdlOffscreenTest, RotationTurnsCounterClockwise) {
     EXPECT_TRUE(IsBlack(PixelAt(shot, 200 + 50, -50)));
 }
 
+TEST_F(SdlOffscreenTest, AStretchedPictureLooksTheSameEveryFrameAndFollowsItsTint) {
+    // The first frame at a size stretches the picture, later ones draw a copy kept at that size.
+    const PictureRef picture = SolidPicture(64, GREEN, RED);
+    const struct {
+        Color tint;
+        bool (*band)(Rgba);
+        bool (*body)(Rgba);
+    } frames[] = {
+        {Color::White(), IsRed, IsGreen},
+        {Color::White(), IsRed, IsGreen},
+        {{1, 1, 1, 0.5f}, [](Rgba p) { return p[0] > 100 && p[2] > 100; }, [](Rgba p) { return p[1] > 100 && p[2] > 100; }},
+    };
+    for (const auto& frame : frames) {
+        renderer_->DrawRect({{0, 0}, {200, 200}}, {0, 0, 1, 1}, 0);
+        renderer_->DrawPicture(*picture, {{0, 0}, {160, 160}}, frame.tint);
+        const DecodedImage shot = Shot();
+        EXPECT_TRUE(frame.band(PixelAt(shot, 0, 70))) << "the band stays on top";
+        EXPECT_TRUE(frame.body(PixelAt(shot, 0, -40)));
+        EXPECT_TRUE(IsBlack(PixelAt(shot, 0, 150))) << "the copy keeps the drawn size";
+    }
+}
+
 TEST_F(SdlOffscreenTest, NegativeSizeMirrorsThePicture) {
     renderer_->DrawPicture(*SolidPicture(64, GREEN, RED), {{0, 0}, {100, -100}, 0}, Color::White());
     const DecodedImage shot = Shot();
