@@ -210,6 +210,34 @@ void SdlRenderer::DrawPictureHorizontal(const Picture& picture, const CanvasRect
     DrawFan(texture);
 }
 
+void SdlRenderer::DrawUprightRoundedRect(const CanvasRect& rect, SDL_Color color, float radius) {
+    // The straight parts are plain fills, which the software renderer does many times faster than
+    // triangles; only the four corners are fans. The pieces do not overlap, so a translucent box blends
+    // once everywhere.
+    const Vec2 half = HalfSize(rect);
+    const SDL_FPoint center = ToLogical(rect.center);
+    const float left = center.x - half.x, top = center.y - half.y;
+    const float width = 2 * half.x, height = 2 * half.y;
+    const SDL_FRect straight[] = {{left + radius, top, width - 2 * radius, height},
+                                  {left, top + radius, radius, height - 2 * radius},
+                                  {left + width - radius, top + radius, radius, height - 2 * radius}};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(renderer_, straight, 3);
+    const Vec2 arcCenters[] = {{half.x - radius, half.y - radius},
+                               {half.x - radius, -half.y + radius},
+                               {-half.x + radius, -half.y + radius},
+                               {-half.x + radius, half.y - radius}};
+    const int segments = CornerSegments(radius);
+    for (int corner = 0; corner < 4; ++corner) {
+        AddVertex(rect, arcCenters[corner], color);
+        for (int step = 0; step <= segments; ++step) {
+            const float angle = (corner + float(step) / segments) * TWO_PI / 4;
+            AddVertex(rect, arcCenters[corner] + Vec2{std::sin(angle), std::cos(angle)} * radius, color);
+        }
+        DrawFan(nullptr);
+    }
+}
+
 void SdlRenderer::DrawRect(const CanvasRect& rect, Color color, float cornerRadius) {
     const Vec2 half = HalfSize(rect);
     const SDL_Color sdlColor = ToSdl(color);
@@ -221,6 +249,7 @@ void SdlRenderer::DrawRect(const CanvasRect& rect, Color color, float cornerRadi
         SDL_RenderFillRectF(renderer_, &target);
         return;
     }
+    if (rect.rotation == 0) return DrawUprightRoundedRect(rect, sdlColor, radius);
     AddVertex(rect, {0, 0}, sdlColor);
     if (radius <= 0) {
         for (Vec2 corner : {Vec2{half.x, half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, -half.y},

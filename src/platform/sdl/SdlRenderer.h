@@ -40,6 +40,8 @@ private:
     // Adds a vertex at a point of the rectangle's own frame (origin at its centre, y up, unrotated), with
     // the texture coordinate of that point.
     void AddVertex(const CanvasRect& rect, Vec2 local, SDL_Color color);
+    // A rounded box that is not turned: straight parts filled, corners as fans.
+    void DrawUprightRoundedRect(const CanvasRect& rect, SDL_Color color, float radius);
     // Draws the polygon of the vertices added so far as a fan around the first one, then clears them.
     void DrawFan(SDL_Texture* texture);
 
