@@ -133,13 +133,14 @@ std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key) {
     if (sqlite3_step(select_) != SQLITE_ROW) return std::nullopt;
     switch (sqlite3_column_type(select_, 0)) {
         case SQLITE_INTEGER:
-            return Value(int64_t(sqlite3_column_int64(select_, 0)));
+            return std::optional<Value>(std::in_place, std::in_place_type<int64_t>, sqlite3_column_int64(select_, 0));
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
-            return Value(std::string(text, size_t(sqlite3_column_bytes(select_, 0))));
+            return std::optional<Value>(std::in_place, std::in_place_type<std::string>, text,
+                                        size_t(sqlite3_column_bytes(select_, 0)));
         }
         default:
-            return Value(std::monostate{});
+            return std::optional<Value>(std::in_place);
     }
 }
 

@@ -15,7 +15,9 @@ TempFolder::TempFolder() {
     const fs::path base = fs::temp_directory_path() / "pocket-holdem-tests";
     fs::create_directories(base);
     for (;;) {
-        fs::path candidate = base / ("t" + std::to_string(device()));
+        std::string name = "t";
+        name += std::to_string(device());
+        const fs::path candidate = base / name;
         if (fs::create_directory(candidate)) {
             path_ = candidate.string();
             break;
