@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -132,6 +133,10 @@ std::string SdlBackend::StartWindow() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // On a Linux desktop without a display SDL's probing only prints noise before failing; say it at once.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) return NO_DISPLAY;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Video did not start: ") + SDL_GetError());
         return NO_DISPLAY;
