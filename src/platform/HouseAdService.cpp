@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 #include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
@@ -23,7 +24,15 @@ Text* AddText(Node* parent, const char* name, Vec3 position, Vec2 size, float fo
 }
 }  // namespace
 
+namespace {
+double GameTimeNow() { return Engine::Current() ? Engine::Current()->GameTime() : 0; }
+}  // namespace
+
 HouseAdService::~HouseAdService() { CloseOverlay(); }
+
+bool HouseAdService::IsInterstitialReady() {
+    return kind_ == Kind::None && GameTimeNow() - lastInterstitialEnd_ >= INTERSTITIAL_PAUSE_SECONDS;
+}
 
 void HouseAdService::ShowInterstitial() {
     kind_ = Kind::Interstitial;
@@ -96,7 +105,10 @@ void HouseAdService::Tick(float dt) {
 void HouseAdService::RaiseClosed() {
     const Kind closed = closing_;
     closing_ = Kind::None;
-    if (closed == Kind::Interstitial) RaiseInterstitialClosed();
+    if (closed == Kind::Interstitial) {
+        lastInterstitialEnd_ = GameTimeNow();
+        RaiseInterstitialClosed();
+    }
     if (closed == Kind::Rewarded) {
         if (earned_) RaiseRewardedCompleted();
         else RaiseRewardedFailed();

@@ -13,12 +13,15 @@ class HouseAdService : public AdService {
 public:
     static constexpr float INTERSTITIAL_CLOSE_DELAY = 2;
     static constexpr float REWARDED_SECONDS = 5;
+    // Game time after an interstitial during which no other is ready, as ad networks cap how often a
+    // player sees one: the game asks after every fourth hand and every closed dialog.
+    static constexpr double INTERSTITIAL_PAUSE_SECONDS = 60;
 
     // The overlay is built under `host`, which must be drawn above every screen.
     explicit HouseAdService(Node* host) : host_(host) {}
     ~HouseAdService() override;
 
-    bool IsInterstitialReady() override { return kind_ == Kind::None; }
+    bool IsInterstitialReady() override;
     bool IsRewardedReady() override { return kind_ == Kind::None; }
     void ShowInterstitial() override;
     void ShowRewarded() override;
@@ -40,4 +43,5 @@ private:
     Kind closing_ = Kind::None;
     float elapsed_ = 0;
     bool earned_ = false;
+    double lastInterstitialEnd_ = -INTERSTITIAL_PAUSE_SECONDS;
 };

@@ -127,3 +127,19 @@ TEST_F(HouseAds, TheRewardedVideoPaysOnlyWhenItRunsToTheEnd) {
     Tick(2);
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
+
+TEST_F(HouseAds, AfterAnInterstitialNoOtherIsReadyForAMinuteOfPlay) {
+    int closed = 0;
+    adapter->ShowInterstitialAd([&] { ++closed; });
+    Advance(2.1f);
+    engine().TapNode(Close());
+    Tick(2);
+    ASSERT_EQ(closed, 1);
+    adapter->ShowInterstitialAd([&] { ++closed; });
+    EXPECT_EQ(closed, 2) << "within the pause the request answers at once";
+    EXPECT_EQ(host->Find("HouseAd"), nullptr);
+    Advance(static_cast<float>(HouseAdService::INTERSTITIAL_PAUSE_SECONDS), 0.5f);
+    adapter->ShowInterstitialAd([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_NE(host->Find("HouseAd"), nullptr) << "after the pause the next one shows";
+}
