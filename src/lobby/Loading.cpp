@@ -4,12 +4,6 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 
-// The table is left through this screen, possibly in the middle of a fast-forwarded hand: the lobby
-// and this wait run at normal speed whatever the table last set.
-void Loading::Awake() {
-    if (Engine* engine = Engine::Current()) engine->SetTimeScale(1);
-}
-
 void Loading::Start() {
     Wait(SECONDS, [] { Engine::Current()->LoadScreen(HomeScreen::NAME); });
 }

@@ -10,7 +10,6 @@ public:
     static constexpr float SECONDS = 3;
     Image* progressBar = nullptr;
 
-    void Awake() override;
     void Start() override;
     void Update(float dt) override;
 

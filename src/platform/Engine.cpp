@@ -93,9 +93,9 @@ void Engine::QueueStart(Component* component) {
 void Engine::Tick(float realSeconds) {
     ++frame_;
     if (backend_) {
-        std::vector<InputEvent> events;
-        backend_->PollEvents(events);
-        for (const InputEvent& event : events) HandleInput(event);
+        events_.clear();
+        backend_->PollEvents(events_);
+        for (const InputEvent& event : events_) HandleInput(event);
     }
     RunPendingStarts();
     const float dt = realSeconds * timeScale_;
@@ -112,6 +112,7 @@ void Engine::Tick(float realSeconds) {
 }
 
 void Engine::RunPendingStarts() {
+    if (pendingStarts_.empty()) return;
     std::vector<PendingStart> due;
     std::vector<PendingStart> later;
     for (PendingStart& entry : pendingStarts_) (entry.frame < frame_ ? due : later).push_back(entry);
@@ -142,6 +143,9 @@ void Engine::ApplyScreenChange() {
     // Everything of the old screen goes first: its nodes, components, waits, tweens and web callbacks,
     // all of which hold only its alive tokens.
     screenRoot_ = std::make_unique<Node>("Screen");
+    // A fast-forward belongs to the screen that asked for it (a hand at the table); the next screen
+    // starts at normal speed.
+    timeScale_ = 1;
     screenIndex_ = index;
     screenName_ = screens_[index].name;
     Log::Info("Screen: " + screenName_);

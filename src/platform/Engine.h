@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "platform/Backend.h"
+#include "platform/InputEvent.h"
 #include "platform/Vec2.h"
 
 class Node;
@@ -66,7 +67,7 @@ public:
     TweenManager& Tweens() { return *tweens_; }
 
     // Input, as the backend or a test reports it, in canvas units (origin at the centre, y up).
-    void HandleInput(const struct InputEvent& event);
+    void HandleInput(const InputEvent& event);
     // Presses and releases the pointer at the centre of a node: what a player's tap on it does.
     void TapNode(const Node* node);
     // The top-most clickable button under a canvas point, or none.
@@ -117,6 +118,7 @@ private:
         uint64_t frame;
     };
     std::vector<PendingStart> pendingStarts_;
+    std::vector<InputEvent> events_;  // kept between frames so polling allocates nothing
     float timeScale_ = 1;
     double gameTime_ = 0;
     uint64_t frame_ = 0;

@@ -128,3 +128,16 @@ TEST_F(EngineLifecycle, DestroyedNodesGoAtTheEndOfTheFrame) {
     Tick();
     EXPECT_TRUE(alive.expired());
 }
+
+TEST_F(EngineLifecycle, ANewScreenStartsAtNormalSpeed) {
+    engine().RegisterScreen("Table", [](Node&) {});
+    engine().RegisterScreen("Lobby", [](Node&) {});
+    engine().LoadScreen("Table");
+    Tick();
+    engine().SetTimeScale(2);
+    Tick();
+    EXPECT_EQ(engine().TimeScale(), 2) << "the speed holds while the screen stays";
+    engine().LoadScreen("Lobby");
+    Tick();
+    EXPECT_EQ(engine().TimeScale(), 1);
+}
