@@ -24,18 +24,12 @@ protected:
 
     ScriptedAdService* ads = nullptr;
     std::vector<Played> played;
-    std::vector<std::string> openedUrls;
 
     void SetUp() override {
         EngineTest::SetUp();
         Audio::SetListener([this](Audio::Event event, const std::string& path) { played.push_back({event, path}); });
-        Application::SetUrlOpener([this](const std::string& url) {
-            openedUrls.push_back(url);
-            return true;
-        });
-        auto scripted = std::make_unique<ScriptedAdService>();
-        ads = scripted.get();
-        engine().PersistentRoot()->CreateChild("Ads")->AddComponent<AdManagerHelper>(std::move(scripted));
+        RecordOpenedUrls();
+        ads = InstallScriptedAds();
         engine().ScreenRoot()->CreateChild("Sound")->AddComponent<SoundManager>();
         Tick();
     }
@@ -43,7 +37,6 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         Audio::SetListener({});
-        Application::SetUrlOpener({});
     }
 
     int Count(Audio::Event event, const std::string& path = "") const {

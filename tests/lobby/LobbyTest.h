@@ -18,7 +18,6 @@ protected:
     explicit LobbyTest(EngineMode mode = EngineMode::None) : EngineTest(mode) {}
 
     ScriptedAdService* ads = nullptr;
-    std::vector<std::string> openedUrls;
     std::vector<std::string> cues;
 
     void SetUp() override {
@@ -26,20 +25,14 @@ protected:
         Audio::SetListener([this](Audio::Event event, const std::string& path) {
             if (event == Audio::Event::Cue) cues.push_back(path);
         });
-        Application::SetUrlOpener([this](const std::string& url) {
-            openedUrls.push_back(url);
-            return true;
-        });
-        auto scripted = std::make_unique<ScriptedAdService>();
-        ads = scripted.get();
-        engine().PersistentRoot()->CreateChild("ScriptedAds")->AddComponent<AdManagerHelper>(std::move(scripted));
+        RecordOpenedUrls();
+        ads = InstallScriptedAds("ScriptedAds");
         GameScreens::Install(engine());
     }
 
     void TearDown() override {
         EngineTest::TearDown();
         Audio::SetListener({});
-        Application::SetUrlOpener({});
     }
 
     // Loads a screen and runs its first frame, the one in which its components start.

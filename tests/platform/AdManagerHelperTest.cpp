@@ -12,9 +12,8 @@ protected:
     AdManagerHelper* adapter = nullptr;
     void SetUp() override {
         EngineTest::SetUp();
-        auto scripted = std::make_unique<ScriptedAdService>();
-        service = scripted.get();
-        adapter = engine().PersistentRoot()->CreateChild("Ads")->AddComponent<AdManagerHelper>(std::move(scripted));
+        service = InstallScriptedAds();
+        adapter = AdManagerHelper::Instance();
         Tick();
     }
 };

@@ -2,7 +2,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include "platform/AdManagerHelper.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Node.h"
+#include "platform/ScriptedAdService.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -72,6 +76,7 @@ void EngineTest::TearDown() {
     Prefs::Close();
     Clock::SetSource({});
     Log::SetListener({});
+    Application::SetUrlOpener({});
 }
 
 void EngineTest::Tick(int frames, float frameSeconds) {
@@ -86,6 +91,20 @@ void EngineTest::Advance(float seconds, float frameSeconds) {
 void EngineTest::SetNow(int64_t epochSeconds) {
     now_ = epochSeconds;
     Clock::SetSource([this] { return now_; });
+}
+
+ScriptedAdService* EngineTest::InstallScriptedAds(const std::string& nodeName) {
+    auto service = std::make_unique<ScriptedAdService>();
+    ScriptedAdService* scripted = service.get();
+    engine_->PersistentRoot()->CreateChild(nodeName)->AddComponent<AdManagerHelper>(std::move(service));
+    return scripted;
+}
+
+void EngineTest::RecordOpenedUrls() {
+    Application::SetUrlOpener([this](const std::string& url) {
+        openedUrls.push_back(url);
+        return true;
+    });
 }
 
 void EngineTest::ReopenStore() {

@@ -36,6 +36,8 @@ private:
 // The fixture of every test that needs the engine: a fresh store in a temporary folder, the generated
 // assets, a seeded Random, a fixed clock, and an engine in the windowless mode unless a test asks for
 // another. Time moves only when the test ticks.
+class ScriptedAdService;
+
 class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(EngineMode mode = EngineMode::None) : mode_(mode) {}
@@ -52,6 +54,13 @@ protected:
     const std::string& DataFolder() const { return data_.Path(); }
     // Closes and reopens the store, as a restart of the app does.
     void ReopenStore();
+    // An ad adapter over a scripted service on the run-long root; made before any screen's own, it is
+    // the one registered.
+    ScriptedAdService* InstallScriptedAds(const std::string& nodeName = "Ads");
+    // From now on links the game opens are recorded in openedUrls instead.
+    void RecordOpenedUrls();
+
+    std::vector<std::string> openedUrls;
 
     EngineMode mode_;
     TempFolder data_;

@@ -35,9 +35,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        auto service = std::make_unique<ScriptedAdService>();
-        ads = service.get();
-        engine().PersistentRoot()->CreateChild("Ads")->AddComponent<AdManagerHelper>(std::move(service));
+        ads = InstallScriptedAds();
         // Leaving the table loads screen 0; the lobby is not part of these tests.
         engine().RegisterScreen("Startup", [](Node&) {});
         engine().RegisterScreen(PlayScreen::NAME, PlayScreen::Build);
