@@ -112,13 +112,6 @@ constexpr Vec2 SWITCH_SIZE{110, 110};
 constexpr Vec2 SWITCH_ICON_SIZE{64, 64};
 constexpr Vec2 SETTING_GIRL_SIZE{126, 126};
 
-Button* AddCloseButton(Node* panel, Vec2 panelSize) {
-    const Vec3 corner{panelSize.x / 2 - CLOSE_INSET, panelSize.y / 2 - CLOSE_INSET, 0};
-    Button* close = Ui::IconButton(panel, "Close", "Sprites/UI/btn_round", corner, THUMB_SIZE);
-    Ui::Picture(close->GetNode(), "Icon", "Sprites/UI/icon_close", {0, 0, 0}, {54, 54});
-    return close;
-}
-
 Text* AddTitle(Node* panel, Vec2 panelSize, const std::string& title) {
     const float width = panelSize.x - 4 * CLOSE_INSET;
     return Ui::Label(panel, "Title", title, {0, panelSize.y / 2 - TITLE_INSET, 0}, {width, 60}, TITLE_SIZE, GOLD, true);
@@ -216,6 +209,11 @@ void BuildSwitch(Node* panel, const std::string& name, const std::string& captio
 }
 }  // namespace
 
+Button* DialogLayouts::BuildCloseButton(Node* panel, Vec2 panelSize) {
+    const Vec3 corner{panelSize.x / 2 - CLOSE_INSET, panelSize.y / 2 - CLOSE_INSET, 0};
+    return Ui::IconOnButton(panel, "Close", "Sprites/UI/btn_round", "Sprites/UI/icon_close", corner, THUMB_SIZE);
+}
+
 Node* DialogLayouts::BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize) {
     Node* root = Ui::Group(parent, name, {0, 0, 0}, CANVAS);
     // Hidden before the dialog's component is added, so it wakes when first shown, with its fields filled.
@@ -223,7 +221,7 @@ Node* DialogLayouts::BuildDialogFrame(Node* parent, const std::string& name, con
     Ui::Backdrop(root, "Backdrop");
     Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, panelSize)->GetNode();
     AddTitle(panel, panelSize, title);
-    AddCloseButton(panel, panelSize);
+    BuildCloseButton(panel, panelSize);
     return root;
 }
 
@@ -284,7 +282,7 @@ SettingScript* DialogLayouts::BuildSettingPanel(Node* parent, GirlPanel* girlPan
     root->SetActive(false);
     auto* settings = root->AddComponent<SettingScript>();
     AddTitle(root, SETTING_SIZE, "Settings");
-    AddCloseButton(root, SETTING_SIZE)->onClick = [root] {
+    BuildCloseButton(root, SETTING_SIZE)->onClick = [root] {
         root->SetActive(false);
         SoundManager::ClickBtn();
     };

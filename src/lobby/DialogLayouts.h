@@ -6,6 +6,7 @@
 #include "platform/Vec3.h"
 
 class BaseDialog;
+class Button;
 class GirlPanel;
 class RatePanel;
 class RulePanel;
@@ -36,6 +37,9 @@ public:
     // The buy button with its price, the watch button and the in-use mark of a shop entry, one over the
     // other at `position` on the entry's node, in the order ShopItem::btns expects.
     static void BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, std::function<void()> onClick);
+
+    // The round close button in a panel's top-right corner.
+    static Button* BuildCloseButton(Node* panel, Vec2 panelSize);
 
 private:
     static Node* BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize);

@@ -83,9 +83,7 @@ void Bind(Button* button, HomeController* home, Handler handler) {
 }
 
 Button* RoundButton(Node* parent, const std::string& name, const std::string& icon, Vec3 position, Vec2 size) {
-    Button* button = Ui::IconButton(parent, name, "Sprites/UI/btn_round", position, size);
-    Ui::Picture(button->GetNode(), "Icon", icon, {0, 0, 0}, size * 0.62f);
-    return button;
+    return Ui::IconOnButton(parent, name, "Sprites/UI/btn_round", icon, position, size);
 }
 
 void BuildProfile(Node& root, HomeController* home) {

@@ -1,4 +1,5 @@
 #include "lobby/RewardLayouts.h"
+#include "lobby/DialogLayouts.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,8 +38,6 @@ constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
 constexpr Color NOTICE_COLOR{1, 0.93f, 0.55f, 1};
 
 constexpr Vec2 PANEL_SIZE{1180, 690};
-constexpr float CLOSE_INSET = 58;
-constexpr Vec2 CLOSE_SIZE{88, 88};
 constexpr Vec3 TITLE_POSITION{0, 296, 0};
 
 struct WheelLook {
@@ -93,13 +92,6 @@ WheelCircle* BuildWheel(Node* panel, const WheelLook& look, const std::array<int
     return wheel;
 }
 
-Button* BuildCloseButton(Node* panel) {
-    const Vec3 corner{PANEL_SIZE.x / 2 - CLOSE_INSET, PANEL_SIZE.y / 2 - CLOSE_INSET, 0};
-    Button* close = Ui::IconButton(panel, "Close", "Sprites/UI/btn_round", corner, CLOSE_SIZE);
-    Ui::Picture(close->GetNode(), "Icon", "Sprites/UI/icon_close", {0, 0, 0}, {54, 54});
-    return close;
-}
-
 Text* BuildCountdown(Node* panel) {
     Text* time = Ui::Label(panel, "TimeText", "", COUNTDOWN_POSITION, {300, 48}, 40, Color::White(), true);
     Ui::Label(time->GetNode(), "Caption", "Next free spin in", {0, 36, 0}, {320, 30}, 24, SOFT_WHITE);
@@ -136,7 +128,7 @@ Spinner* RewardLayouts::BuildSpinner(Node* parent) {
     spinner->skipBtn = skip->GetNode();
     spinner->timeText = BuildCountdown(panel);
     spinner->notifiText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);
-    BuildCloseButton(panel)->onClick = [spinner] { spinner->_ClickCloseBtn(); };
+    DialogLayouts::BuildCloseButton(panel, PANEL_SIZE)->onClick = [spinner] { spinner->_ClickCloseBtn(); };
     return spinner;
 }
 

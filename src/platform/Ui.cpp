@@ -48,6 +48,14 @@ Button* Ui::IconButton(Node* parent, const std::string& name, const std::string&
     return Picture(parent, name, picture, position, size)->GetNode()->AddComponent<Button>();
 }
 
+Button* Ui::IconOnButton(Node* parent, const std::string& name, const std::string& picture, const std::string& icon,
+                         Vec3 position, Vec2 size) {
+    constexpr float ICON_SHARE = 0.62f;
+    Button* button = IconButton(parent, name, picture, position, size);
+    Picture(button->GetNode(), "Icon", icon, {0, 0, 0}, size * ICON_SHARE);
+    return button;
+}
+
 Image* Ui::Backdrop(Node* parent, const std::string& name, float alpha) {
     Image* backdrop = Box(parent, name, {0, 0, 0, alpha}, {0, 0, 0}, {Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT});
     backdrop->SetBlocksInput(true);

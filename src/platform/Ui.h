@@ -23,6 +23,9 @@ public:
     // A button with a picture and a centred caption (the caption's Text is the node's child "Label").
     static Button* LabelButton(Node* parent, const std::string& name, const std::string& picture,
                                const std::string& caption, Vec3 position, Vec2 size, float fontSize = 34);
+    // A button picture with an icon centred on it, at the proportion the game's round buttons use.
+    static Button* IconOnButton(Node* parent, const std::string& name, const std::string& picture,
+                                const std::string& icon, Vec3 position, Vec2 size);
     static Button* IconButton(Node* parent, const std::string& name, const std::string& picture, Vec3 position,
                               Vec2 size);
     // A full-canvas dark layer that keeps taps from the screen under a dialog.

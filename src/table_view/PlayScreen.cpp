@@ -131,8 +131,7 @@ Node* Hidden(Node* node) {
 
 template <class Handler>
 Button* RoundButton(Node* parent, const std::string& name, const std::string& icon, Vec3 position, Handler handler) {
-    Button* button = Ui::IconButton(parent, name, "Sprites/UI/btn_round", position, ROUND_BUTTON_SIZE);
-    Ui::Picture(button->GetNode(), "Icon", icon, {0, 0, 0}, ROUND_BUTTON_SIZE * 0.62f);
+    Button* button = Ui::IconOnButton(parent, name, "Sprites/UI/btn_round", icon, position, ROUND_BUTTON_SIZE);
     button->onClick = handler;
     return button;
 }
