@@ -174,11 +174,17 @@ void SdlRenderer::DrawPicture(const Picture& picture, const CanvasRect& rect, Co
     SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -rect.rotation, nullptr, SDL_RendererFlip(flip));
 }
 
+SDL_Texture* SdlRenderer::FillTexture(const Picture& picture) const {
+    SDL_Texture* texture = TextureOf(picture);
+    // The fills tint through their vertices and always blend, whatever the last plain copy set.
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 void SdlRenderer::DrawPictureRadial(const Picture& picture, const CanvasRect& rect, Color tint, float amount) {
     if (amount >= 1) return DrawPicture(picture, rect, tint);
-    SDL_Texture* texture = TextureOf(picture);
-    if (!texture || amount <= 0) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = amount > 0 ? FillTexture(picture) : nullptr;
+    if (!texture) return;
     const Vec2 half = HalfSize(rect);
     const float end = amount * TWO_PI;
     const float cornerAngle = std::atan2(half.x, half.y);
@@ -197,9 +203,8 @@ void SdlRenderer::DrawPictureRadial(const Picture& picture, const CanvasRect& re
 
 void SdlRenderer::DrawPictureHorizontal(const Picture& picture, const CanvasRect& rect, Color tint, float amount) {
     if (amount >= 1) return DrawPicture(picture, rect, tint);
-    SDL_Texture* texture = TextureOf(picture);
-    if (!texture || amount <= 0) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = amount > 0 ? FillTexture(picture) : nullptr;
+    if (!texture) return;
     const Vec2 half = HalfSize(rect);
     const float right = -half.x + 2 * half.x * amount;
     const SDL_Color color = ToSdl(tint);

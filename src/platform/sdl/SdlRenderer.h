@@ -35,6 +35,8 @@ private:
     // The texture of a picture made by this renderer; none for pictures without pixels and for pictures
     // that outlived the renderer that made them.
     SDL_Texture* TextureOf(const Picture& picture) const;
+    // The texture for a partial fill, set to blend; none as for TextureOf.
+    SDL_Texture* FillTexture(const Picture& picture) const;
     // The picture's copy at a steady drawn size, for the software renderer; none while the size changes.
     SDL_Texture* SizedCopy(const Picture& picture, int width, int height);
     // Adds a vertex at a point of the rectangle's own frame (origin at its centre, y up, unrotated), with
