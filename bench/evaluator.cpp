@@ -45,7 +45,8 @@ void BM_EvaluatorCore(benchmark::State& state) {
     for (auto _ : state) {
         int category = HandEvaluator::Evaluate(hands[next], best);
         benchmark::DoNotOptimize(category);
-        benchmark::DoNotOptimize(best);
+        benchmark::DoNotOptimize(best.data());
+        benchmark::ClobberMemory();
         next = (next + 1) % HANDS;
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,7 +1,9 @@
 #include "cards/HandEvaluator.h"
 
 #include <algorithm>
-#include <utility>
+#include <array>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -14,13 +16,8 @@ constexpr int BEST = HandEvaluator::BEST_SIZE;
 int HighBit(uint32_t mask) { return 31 - __builtin_clz(mask); }
 int LowBit(uint32_t mask) { return __builtin_ctz(mask); }
 uint32_t Without(uint32_t mask, int bit) { return mask & ~(1u << bit); }
-int BitCount(uint32_t mask) {
-    int count = 0;
-    for (; mask; mask &= mask - 1) ++count;
-    return count;
-}
 uint32_t KeepHighest(uint32_t mask, int keep) {
-    for (int count = BitCount(mask); count > keep; --count) mask &= mask - 1;
+    for (int count = std::popcount(mask); count > keep; --count) mask &= mask - 1;
     return mask;
 }
 
@@ -59,25 +56,20 @@ constexpr Layout LAYOUTS[] = {
 };
 static_assert(std::size(LAYOUTS) == 8);
 
-int PickSuit(Pick pick, uint32_t suits) {
-    if (pick == LOWEST) return LowBit(suits);
-    for (int k = 0; k < int(pick) && (suits & (suits - 1)); ++k) suits = Without(suits, HighBit(suits));
-    return HighBit(suits);
-}
-
-uint32_t Outcome(LayoutId layout, const int (&ranks)[BEST]) {
-    uint32_t outcome = layout | uint32_t(LAYOUTS[layout].category) << 24;
-    for (int i = 0; i < BEST; ++i) outcome |= uint32_t(ranks[i]) << (3 + 4 * i);
-    return outcome;
-}
 
 // Ascending ranks of a mask into ranks[from...].
-void PutAscending(uint32_t mask, int (&ranks)[BEST], int from) {
+void PutAscending(uint32_t mask, std::array<int, BEST>& ranks, int from) {
     for (int i = from; mask; ++i, mask &= mask - 1) ranks[i] = LowBit(mask);
 }
 
+// The rank of each place of the best five and how the place picks its card.
+struct Placed {
+    LayoutId layout;
+    std::array<int, BEST> ranks;
+};
+
 // The ranking rules on the number of cards of each rank, for hands without a flush.
-uint32_t OutcomeOfCounts(const int (&counts)[RANKS]) {
+Placed PlaceOfCounts(const int (&counts)[RANKS]) {
     uint32_t atLeast[SUITS + 1] = {};  // ranks holding at least k cards
     for (int rank = 0; rank < RANKS; ++rank)
         for (int k = 1; k <= counts[rank]; ++k) atLeast[k] |= 1u << rank;
@@ -85,82 +77,118 @@ uint32_t OutcomeOfCounts(const int (&counts)[RANKS]) {
     if (atLeast[4]) {
         int four = HighBit(atLeast[4]);
         int kicker = HighBit(Without(any, four));
-        return Outcome(kicker > four ? FOUR_KICKER_ABOVE : FOUR_KICKER_BELOW, {kicker, four, four, four, four});
+        return {kicker > four ? FOUR_KICKER_ABOVE : FOUR_KICKER_BELOW, {kicker, four, four, four, four}};
     }
     if (atLeast[3]) {
         int three = HighBit(atLeast[3]);
         if (uint32_t pairs = Without(atLeast[2], three)) {
             int pair = HighBit(pairs);
-            return Outcome(FULL_HOUSE, {pair, pair, three, three, three});
+            return {FULL_HOUSE, {pair, pair, three, three, three}};
         }
     }
     if (int top = StraightTop(any); top >= 0) {
-        int ranks[BEST];
-        for (int i = 0; i < BEST; ++i) ranks[i] = StraightRank(top, i);
-        return Outcome(STRAIGHT, ranks);
+        Placed placed{STRAIGHT, {}};
+        for (int i = 0; i < BEST; ++i) placed.ranks[i] = StraightRank(top, i);
+        return placed;
     }
     if (atLeast[3]) {
         int three = HighBit(atLeast[3]);
-        int ranks[BEST] = {0, 0, three, three, three};
-        PutAscending(KeepHighest(Without(any, three), 2), ranks, 0);
-        return Outcome(THREE, ranks);
+        Placed placed{THREE, {0, 0, three, three, three}};
+        PutAscending(KeepHighest(Without(any, three), 2), placed.ranks, 0);
+        return placed;
     }
-    if (BitCount(atLeast[2]) >= 2) {
+    if (std::popcount(atLeast[2]) >= 2) {
         int high = HighBit(atLeast[2]);
         int low = HighBit(Without(atLeast[2], high));
         int kicker = HighBit(Without(Without(any, high), low));
-        return Outcome(TWO_PAIRS, {kicker, low, low, high, high});
+        return {TWO_PAIRS, {kicker, low, low, high, high}};
     }
     if (atLeast[2]) {
         int pair = HighBit(atLeast[2]);
-        int ranks[BEST] = {0, 0, 0, pair, pair};
-        PutAscending(KeepHighest(Without(any, pair), 3), ranks, 0);
-        return Outcome(PAIR, ranks);
+        Placed placed{PAIR, {0, 0, 0, pair, pair}};
+        PutAscending(KeepHighest(Without(any, pair), 3), placed.ranks, 0);
+        return placed;
     }
-    int ranks[BEST];
-    PutAscending(KeepHighest(any, BEST), ranks, 0);
-    return Outcome(HIGH, ranks);
+    Placed placed{HIGH, {}};
+    PutAscending(KeepHighest(any, BEST), placed.ranks, 0);
+    return placed;
 }
 
-uint64_t PackCounts(const int (&counts)[RANKS]) {
-    uint64_t key = 0;
-    for (int rank = 0; rank < RANKS; ++rank) key |= uint64_t(counts[rank]) << (4 * rank);
-    return key;
+// Where a place's card stands among the hand's cards in rank order, suit order within a rank.
+int OrderOf(Pick pick, int rank, const int (&counts)[RANKS]) {
+    int below = 0;
+    for (int r = 0; r < rank; ++r) below += counts[r];
+    int fromTop = pick == LOWEST ? counts[rank] - 1 : std::min(int(pick), counts[rank] - 1);
+    return below + counts[rank] - 1 - fromTop;
 }
 
-// Every way `cards` cards fall on the ranks (at most four per rank), with its outcome.
-void CollectOutcomes(int cards, int (&counts)[RANKS], int rank, std::vector<std::pair<uint64_t, uint32_t>>& found) {
+// What the tables keep of a hand without a flush: where each place of the best five stands in rank
+// order, then the category.
+using OutcomeBytes = std::array<uint8_t, BEST + 1>;
+OutcomeBytes OutcomeOfCounts(const int (&counts)[RANKS]) {
+    Placed placed = PlaceOfCounts(counts);
+    const Layout& layout = LAYOUTS[placed.layout];
+    OutcomeBytes outcome;
+    for (int i = 0; i < BEST; ++i) outcome[i] = uint8_t(OrderOf(layout.picks[i], placed.ranks[i], counts));
+    outcome[BEST] = uint8_t(layout.category);
+    return outcome;
+}
+
+// A rank's share of the rank counts' hash, one per rank: the hash of a hand is the sum of its cards'
+// shares. They are random numbers (from `seed`) with the low 16 bits clear, where the suit counters go.
+using HashShares = std::array<uint64_t, RANKS>;
+HashShares MakeHashShares(uint64_t seed) {
+    HashShares shares;
+    for (uint64_t& share : shares) {
+        uint64_t z = (seed += 0x9E3779B97F4A7C15u);  // splitmix64
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        share = (z ^ (z >> 31)) & ~uint64_t(0xFFFF);
+    }
+    return shares;
+}
+
+struct Entry {
+    uint64_t hash;
+    OutcomeBytes outcome;
+};
+
+// Every way `cards` cards fall on the ranks (at most four per rank), with its hash and outcome.
+void CollectOutcomes(int cards, int (&counts)[RANKS], int rank, const HashShares& shares, std::vector<Entry>& found) {
     if (rank == RANKS) {
-        if (cards == 0) found.emplace_back(PackCounts(counts), OutcomeOfCounts(counts));
+        if (cards != 0) return;
+        uint64_t hash = 0;
+        for (int r = 0; r < RANKS; ++r) hash += uint64_t(counts[r]) * shares[r];
+        found.push_back({hash, OutcomeOfCounts(counts)});
         return;
     }
     for (int count = 0; count <= std::min(SUITS, cards); ++count) {
         counts[rank] = count;
-        CollectOutcomes(cards - count, counts, rank + 1, found);
+        CollectOutcomes(cards - count, counts, rank + 1, shares, found);
     }
     counts[rank] = 0;
 }
 
-// Fills a table through a perfect hash: a key's multiplicative hash picks its bucket (the top bits) and
-// its slot (bits from 32 up); each bucket's displacement, searched here, moves all its keys' slots onto
-// free ones. Buckets are placed largest first, while the table is still empty. False when some bucket
-// finds no displacement: the multiplier does not spread these keys well enough.
-template <class Table>
-bool PlaceOutcomes(Table& table, const std::vector<std::pair<uint64_t, uint32_t>>& entries) {
+// Fills a table through a perfect hash: a hand's hash picks its bucket (the top bits) and its slot
+// (bits from 32 up); each bucket's displacement, searched here, moves all its hands' slots onto free
+// ones. Buckets are placed largest first, while the table is still empty. False when some bucket finds
+// no displacement: these shares do not spread the hands well enough. `idOf` numbers the outcomes.
+template <class Table, class IdOf>
+bool PlaceOutcomes(Table& table, const std::vector<Entry>& entries, IdOf idOf) {
     constexpr int bucketShift = 64 - Table::BUCKET_BITS;
     constexpr uint32_t slotMask = (1u << Table::SLOT_COUNT_BITS) - 1;
     std::vector<std::vector<uint64_t>> buckets(size_t(1) << Table::BUCKET_BITS);
-    for (const auto& entry : entries) buckets[(entry.first * table.multiplier) >> bucketShift].push_back(entry.first);
+    for (const Entry& entry : entries) buckets[entry.hash >> bucketShift].push_back(entry.hash);
     std::vector<size_t> order(buckets.size());
     for (size_t b = 0; b < order.size(); ++b) order[b] = b;
     std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return buckets[x].size() > buckets[y].size(); });
 
     std::vector<bool> taken(slotMask + 1, false);
     std::vector<uint32_t> slots;
-    auto fits = [&](const std::vector<uint64_t>& keys, uint32_t displacement) {
+    auto fits = [&](const std::vector<uint64_t>& hashes, uint32_t displacement) {
         slots.clear();
-        for (uint64_t key : keys) {
-            uint32_t slot = (uint32_t((key * table.multiplier) >> 32) ^ displacement) & slotMask;
+        for (uint64_t hash : hashes) {
+            uint32_t slot = (uint32_t(hash >> 32) ^ displacement) & slotMask;
             if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) return false;
             slots.push_back(slot);
         }
@@ -174,29 +202,29 @@ bool PlaceOutcomes(Table& table, const std::vector<std::pair<uint64_t, uint32_t>
         table.displacement[b] = uint16_t(displacement);
         for (uint32_t slot : slots) taken[slot] = true;
     }
-    for (const auto& entry : entries) {
-        uint64_t hash = entry.first * table.multiplier;
-        uint32_t slot = (uint32_t(hash >> 32) ^ table.displacement[hash >> bucketShift]) & slotMask;
-        table.outcome[slot] = entry.second;
-    }
+    for (const Entry& entry : entries) table.outcome[table.Slot(entry.hash)] = idOf(entry.outcome);
     return true;
 }
 
-template <class Table>
-void FillOutcomes(Table& table, int cards) {
-    std::vector<std::pair<uint64_t, uint32_t>> entries;
+template <class Table, class IdOf>
+bool FillOutcomes(Table& table, int cards, const HashShares& shares, IdOf idOf) {
+    std::vector<Entry> entries;
     int counts[RANKS] = {};
-    CollectOutcomes(cards, counts, 0, entries);
-    // Odd multipliers from the golden ratio on; the first has always served, the loop only guards a
-    // change of the key layout.
-    for (table.multiplier = 0x9E3779B97F4A7C15u; !PlaceOutcomes(table, entries); table.multiplier += 0x2545F4914F6CDD1Eu) {}
+    CollectOutcomes(cards, counts, 0, shares, entries);
+    return PlaceOutcomes(table, entries, idOf);
+}
+
+// The ranks a suit holds, from the card mask: every fourth bit, gathered.
+uint32_t RanksOfSuit(uint64_t mask, int suit) {
+    uint64_t ranks = (mask >> suit) & 0x0001111111111111u;
+    ranks = (ranks | ranks >> 3) & 0x0003030303030303u;
+    ranks = (ranks | ranks >> 6) & 0x000F000F000F000Fu;
+    ranks = (ranks | ranks >> 12) & 0x000000FF000000FFu;
+    return uint32_t(ranks | ranks >> 24) & 0x1FFFu;
 }
 
 // Flushes are rare: the flush suit's ranks, a straight among them, else the five highest.
-int FlushRanks(uint64_t cards, int suit, int (&ranks)[BEST]) {
-    uint32_t inSuit = 0;
-    for (int rank = 0; rank < RANKS; ++rank)
-        if ((cards >> (4 * rank + suit)) & 1) inSuit |= 1u << rank;
+int FlushRanks(uint32_t inSuit, std::array<int, BEST>& ranks) {
     if (int top = StraightTop(inSuit); top >= 0) {
         for (int i = 0; i < BEST; ++i) ranks[i] = StraightRank(top, i);
         return top == ACE_RANK ? HandEvaluator::ROYAL_FLUSH : HandEvaluator::STRAIGHT_FLUSH;
@@ -209,24 +237,44 @@ int FlushRanks(uint64_t cards, int suit, int (&ranks)[BEST]) {
 
 const HandEvaluator::Tables* HandEvaluator::BuildTables() {
     auto* tables = new Tables();
-    for (int bit = 0; bit < CARD_BITS; ++bit)
-        tables->cardWord[bit] = uint64_t(1) << bit | uint64_t(1) << (CARD_BITS + 3 * (bit % SUITS));
-    for (int layout = 0; layout < LAYOUT_COUNT; ++layout)
-        for (int place = 0; place < BEST_SIZE; ++place)
-            for (uint32_t suits = 1; suits < 16; ++suits)
-                tables->pick[layout][place][suits] = uint8_t(PickSuit(LAYOUTS[layout].picks[place], suits));
-    FillOutcomes(tables->five, 5);
-    FillOutcomes(tables->six, 6);
-    FillOutcomes(tables->seven, 7);
+    std::map<OutcomeBytes, uint8_t> ids;
+    auto idOf = [&](const OutcomeBytes& bytes) {
+        auto [at, added] = ids.try_emplace(bytes, uint8_t(ids.size()));
+        if (added) {
+            if (ids.size() > size_t(MAX_OUTCOMES)) throw std::length_error("more hand outcomes than the tables hold");
+            Outcome& outcome = tables->outcomes[at->second];
+            std::copy_n(bytes.begin(), BEST_SIZE, outcome.order);
+            outcome.category = bytes[BEST_SIZE];
+        }
+        return at->second;
+    };
+    // One set of shares serves the three tables, so one word per card does. The first seed has always
+    // served; the loop only guards a change of the tables' sizes.
+    HashShares shares;
+    for (uint64_t seed = 1;; ++seed) {
+        shares = MakeHashShares(seed);
+        if (FillOutcomes(tables->five, 5, shares, idOf) && FillOutcomes(tables->six, 6, shares, idOf) &&
+            FillOutcomes(tables->seven, 7, shares, idOf))
+            break;
+    }
+    for (int rank = 0; rank < RANKS; ++rank)
+        for (int suit = 0; suit < SUITS; ++suit) {
+            int raw = RawCard(rank, suit);
+            tables->bitsBelow[raw] = (uint64_t(1) << CardBit(rank, suit)) - 1;
+            tables->cardHash[raw] = shares[rank] + (uint64_t(1) << (4 * suit));
+        }
     return tables;
 }
 
 void HandEvaluator::Prepare() { GetTables(); }
 
-int HandEvaluator::EvaluateFlush(uint64_t cards, int suit, const uint8_t* at, Best& best) {
-    int ranks[BEST_SIZE];
-    int category = FlushRanks(cards, suit, ranks);
-    for (int i = 0; i < BEST_SIZE; ++i) best[i] = at[4 * ranks[i] + suit];
+int HandEvaluator::EvaluateFlush(uint64_t mask, int suit, const uint8_t* inOrder, Best& best) {
+    std::array<int, BEST_SIZE> ranks;
+    int category = FlushRanks(RanksOfSuit(mask, suit), ranks);
+    for (int i = 0; i < BEST_SIZE; ++i) {
+        uint64_t below = (uint64_t(1) << CardBit(ranks[i], suit)) - 1;
+        best[i] = inOrder[std::popcount(mask & below)];
+    }
     return category;
 }
 

@@ -48,7 +48,7 @@ public:
         uint8_t suit = 0;
     };
     static_assert(sizeof(Card) == 2 && std::endian::native == std::endian::little,
-                  "the core reads four cards as one little-endian number");
+                  "the core reads a card as one little-endian number");
 
     // Indices into the evaluated cards.
     using Best = std::array<uint8_t, BEST_SIZE>;
@@ -64,52 +64,61 @@ public:
     static void Prepare();
 
 private:
-    // How the core works, and why it is written out here: every card adds one precomputed word to a
-    // 64-bit sum, which then holds the cards as a mask of 4 bits per rank, one per suit (bit 4 * rank +
-    // suit, rank 0 being the 2), and a 3-bit counter per suit above it. Without a flush (97 % of
-    // seven-card hands) the outcome depends only on how many cards each rank holds; those counts,
-    // packed 4 bits per rank, are looked up through a perfect hash in a table built once from the
-    // ranking rules. An outcome gives the category, the rank of each place of the best five and how
-    // each place picks its suit. No branch depends on the category, so a stream of unrelated hands
-    // keeps the processor's pipeline full, and the whole path is inline because a call costs as much as
-    // a third of an evaluation.
+    // How the core works, and why it is written out here. Each card, read as one 16-bit number (value +
+    // 256 * suit), indexes two precomputed words that the core adds up. The first sum is the cards as a
+    // mask, one bit per card in rank order and suit order within a rank; each card's word is the bits
+    // below its own, so the number of cards below a card is one population count, which gives the
+    // position of each card in that order. The second sum is a hash of the number of cards of each
+    // rank (a random share per card of the rank), with a 4-bit counter per suit in its low bits, which
+    // the shares leave clear. Without a flush (97 % of seven-card hands) the outcome depends only on the
+    // rank counts: a perfect hash, built once from the ranking rules, leads to one of about a hundred
+    // outcomes, each naming the category and where in rank order each place of the best five stands.
+    // No branch depends on the category, so a stream of unrelated hands keeps the processor's pipeline
+    // full, and the whole path is inline because a call costs as much as a third of an evaluation.
     static constexpr int RANKS = 13;
     static constexpr int SUITS = 4;
-    static constexpr int CARD_BITS = RANKS * SUITS;
-    static constexpr uint64_t CARD_MASK = (uint64_t(1) << CARD_BITS) - 1;
-    static constexpr uint32_t COUNTER_TOP_BITS = 0x924;  // bit 2 of each suit's 3-bit counter
-    static constexpr int LAYOUT_COUNT = 8;
+    static constexpr int RAW_CARDS = 14 + 256 * SUITS + 1;  // room for every card read as a number
+    // The suit counters start at 3, so a suit holding five cards or more sets the top bit of its counter.
+    static constexpr uint64_t SUIT_COUNTERS_START = 0x3333;
+    static constexpr uint32_t SUIT_COUNTER_TOPS = 0x8888;
+    static constexpr int MAX_OUTCOMES = 128;
+
+    static constexpr int RawCard(int rank, int suit) { return rank + 2 + 256 * (suit + 1); }
+    static constexpr int CardBit(int rank, int suit) { return 4 * rank + suit; }
+
+    struct Outcome {
+        uint8_t order[BEST_SIZE];  // where each place of the best five stands in rank order
+        uint8_t category;
+    };
 
     // One table per number of cards, so that each stays small enough for the processor's caches.
     template <int SLOT_BITS>
     struct OutcomeTable {
         static constexpr int SLOT_COUNT_BITS = SLOT_BITS;
         static constexpr int BUCKET_BITS = SLOT_BITS - 3;
-        uint64_t multiplier = 0;
         uint16_t displacement[1 << BUCKET_BITS] = {};
-        // layout in bits 0-2, the rank of place i in bits 3 + 4i to 6 + 4i, the category from bit 24
-        uint32_t outcome[1 << SLOT_BITS] = {};
+        uint8_t outcome[1 << SLOT_BITS] = {};  // an index into Tables::outcomes
 
-        uint32_t Lookup(uint64_t rankCounts) const {
-            uint64_t hash = rankCounts * multiplier;
-            uint32_t slot = uint32_t(hash >> 32) ^ displacement[hash >> (64 - BUCKET_BITS)];
-            return outcome[slot & ((1u << SLOT_BITS) - 1)];
+        uint32_t Slot(uint64_t hash) const {
+            return (uint32_t(hash >> 32) ^ displacement[hash >> (64 - BUCKET_BITS)]) & ((1u << SLOT_BITS) - 1);
         }
     };
 
     struct Tables {
-        uint64_t cardWord[CARD_BITS] = {};
-        // The suit a place takes, by layout, place and the suits its rank holds.
-        uint8_t pick[LAYOUT_COUNT][BEST_SIZE][16] = {};
+        // By card as read: the bits below its bit in the mask (so the mask is their sum plus the number
+        // of cards), and its share of the rank counts' hash with its suit counter's step.
+        uint64_t bitsBelow[RAW_CARDS] = {};
+        uint64_t cardHash[RAW_CARDS] = {};
+        Outcome outcomes[MAX_OUTCOMES] = {};
         OutcomeTable<13> five;
         OutcomeTable<15> six;
         OutcomeTable<16> seven;
 
         template <int COUNT>
-        const auto& ForCount() const {
-            if constexpr (COUNT == 5) return five;
-            else if constexpr (COUNT == 6) return six;
-            else return seven;
+        const Outcome& Lookup(uint64_t hash) const {
+            if constexpr (COUNT == 5) return outcomes[five.outcome[five.Slot(hash)]];
+            else if constexpr (COUNT == 6) return outcomes[six.outcome[six.Slot(hash)]];
+            else return outcomes[seven.outcome[seven.Slot(hash)]];
         }
     };
 
@@ -121,54 +130,32 @@ private:
 
     template <int COUNT>
     static int EvaluateCount(const Card* cards, Best& best);
-    static int EvaluateFlush(uint64_t cards, int suit, const uint8_t* at, Best& best);
-
-    // Four cards read as one number, each card's value in its low byte and suit in its high one: each
-    // 16 bits become the card's bit, 4 * (value - 2) + suit - 1.
-    static uint64_t CardBits(uint64_t four) {
-        constexpr uint64_t LOW_BYTES = 0x00FF00FF00FF00FFu;
-        return ((four & LOW_BYTES) << 2) + ((four >> 8) & LOW_BYTES) - 0x0009000900090009u;
-    }
-    // The number of cards of each rank, 4 bits per rank, from the card mask.
-    static uint64_t RankCounts(uint64_t cards) {
-        uint64_t pairs = cards - ((cards >> 1) & 0x5555555555555555u);
-        return (pairs & 0x3333333333333333u) + ((pairs >> 2) & 0x3333333333333333u);
-    }
+    static int EvaluateFlush(uint64_t mask, int suit, const uint8_t* inOrder, Best& best);
 };
 
 template <int COUNT>
-inline int HandEvaluator::EvaluateCount(const Card* cards, Best& best) {
+[[gnu::always_inline]] inline int HandEvaluator::EvaluateCount(const Card* cards, Best& best) {
     const Tables& tables = GetTables();
-    // The cards' bits, 16 bits each, worked out four cards at a time (the first four, then the last
-    // four): one load for four cards spares the load units, the busiest part of this path.
-    uint64_t first, last;
-    std::memcpy(&first, cards, 8);
-    std::memcpy(&last, cards + COUNT - 4, 8);
-    first = CardBits(first);
-    last = CardBits(last);
-    uint64_t sum = 0;
-    uint8_t at[CARD_BITS];  // the position of each card by its bit; read only where a card is
+    uint64_t below[COUNT];
+    uint64_t mask = COUNT, hash = SUIT_COUNTERS_START;
     for (int i = 0; i < COUNT; ++i) {
-        unsigned bit = uint16_t(i < 4 ? first >> (16 * i) : last >> (16 * (i - COUNT + 4)));
-        sum += tables.cardWord[bit];
-        at[bit] = uint8_t(i);
+        uint16_t read;
+        std::memcpy(&read, cards + i, sizeof read);
+        below[i] = tables.bitsBelow[read];
+        mask += below[i];
+        hash += tables.cardHash[read];
     }
-    uint64_t mask = sum & CARD_MASK;
-    uint32_t counters = uint32_t(sum >> CARD_BITS);
-    // A suit counter holds 5 or more when its top bit is set together with one of the two below it.
-    if (uint32_t flush = counters & ((counters << 1) | (counters << 2)) & COUNTER_TOP_BITS) [[unlikely]]
-        return EvaluateFlush(mask, __builtin_ctz(flush) / 3, at, best);
+    uint8_t inOrder[8];  // the positions of the cards in rank order
+    for (int i = 0; i < COUNT; ++i) inOrder[std::popcount(mask & below[i])] = uint8_t(i);
+    if (uint32_t flush = uint32_t(hash) & SUIT_COUNTER_TOPS) [[unlikely]]
+        return EvaluateFlush(mask, std::countr_zero(flush) / 4, inOrder, best);
 
-    uint32_t outcome = tables.ForCount<COUNT>().Lookup(RankCounts(mask));
-    const uint8_t(*pick)[16] = tables.pick[outcome & 7u];
-    for (int i = 0; i < BEST_SIZE; ++i) {
-        unsigned rankBit = (outcome >> (4 * i + 1)) & 0x3Cu;  // 4 * rank
-        best[i] = at[rankBit + pick[i][(mask >> rankBit) & 15u]];
-    }
-    return int(outcome >> 24);
+    const Outcome& outcome = tables.Lookup<COUNT>(hash);
+    for (int i = 0; i < BEST_SIZE; ++i) best[i] = inOrder[outcome.order[i]];
+    return outcome.category;
 }
 
-inline int HandEvaluator::Evaluate(std::span<const Card> cards, Best& best) {
+[[gnu::always_inline]] inline int HandEvaluator::Evaluate(std::span<const Card> cards, Best& best) {
     assert(IsValidHand(cards));
     switch (cards.size()) {
     case 5: return EvaluateCount<5>(cards.data(), best);
