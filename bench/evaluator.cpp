@@ -45,6 +45,8 @@ void BM_EvaluatorCore(benchmark::State& state) {
     for (auto _ : state) {
         int category = HandEvaluator::Evaluate(hands[next], best);
         benchmark::DoNotOptimize(category);
+        // The best five are stored as a caller reads them. Handing the array itself to DoNotOptimize
+        // made the compiler copy it through one load across five byte stores, a stall no caller meets.
         benchmark::DoNotOptimize(best.data());
         benchmark::ClobberMemory();
         next = (next + 1) % HANDS;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -235,14 +236,24 @@ int FlushRanks(uint32_t inSuit, std::array<int, BEST>& ranks) {
 
 }  // namespace
 
-const HandEvaluator::Tables* HandEvaluator::BuildTables() {
-    auto* tables = new Tables();
+HandEvaluator::Tables HandEvaluator::tables_;
+std::atomic<bool> HandEvaluator::built_{false};
+
+void HandEvaluator::BuildTables() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        FillTables(tables_);
+        built_.store(true, std::memory_order_release);
+    });
+}
+
+void HandEvaluator::FillTables(Tables& tables) {
     std::map<OutcomeBytes, uint8_t> ids;
     auto idOf = [&](const OutcomeBytes& bytes) {
         auto [at, added] = ids.try_emplace(bytes, uint8_t(ids.size()));
         if (added) {
             if (ids.size() > size_t(MAX_OUTCOMES)) throw std::length_error("more hand outcomes than the tables hold");
-            Outcome& outcome = tables->outcomes[at->second];
+            Outcome& outcome = tables.outcomes[at->second];
             std::copy_n(bytes.begin(), BEST_SIZE, outcome.order);
             outcome.category = bytes[BEST_SIZE];
         }
@@ -253,17 +264,16 @@ const HandEvaluator::Tables* HandEvaluator::BuildTables() {
     HashShares shares;
     for (uint64_t seed = 1;; ++seed) {
         shares = MakeHashShares(seed);
-        if (FillOutcomes(tables->five, 5, shares, idOf) && FillOutcomes(tables->six, 6, shares, idOf) &&
-            FillOutcomes(tables->seven, 7, shares, idOf))
+        if (FillOutcomes(tables.five, 5, shares, idOf) && FillOutcomes(tables.six, 6, shares, idOf) &&
+            FillOutcomes(tables.seven, 7, shares, idOf))
             break;
     }
     for (int rank = 0; rank < RANKS; ++rank)
         for (int suit = 0; suit < SUITS; ++suit) {
             int raw = RawCard(rank, suit);
-            tables->bitsBelow[raw] = (uint64_t(1) << CardBit(rank, suit)) - 1;
-            tables->cardHash[raw] = shares[rank] + (uint64_t(1) << (4 * suit));
+            tables.bitsBelow[raw] = (uint64_t(1) << CardBit(rank, suit)) - 1;
+            tables.cardHash[raw] = shares[rank] + (uint64_t(1) << (4 * suit));
         }
-    return tables;
 }
 
 void HandEvaluator::Prepare() { GetTables(); }
@@ -283,7 +293,7 @@ bool HandEvaluator::IsValidHand(std::span<const Card> cards) {
     uint64_t seen = 0;
     for (const Card& card : cards) {
         if (card.value < 2 || card.value > 14 || card.suit < 1 || card.suit > SUITS) return false;
-        uint64_t bit = uint64_t(1) << (4 * (card.value - 2) + card.suit - 1);
+        uint64_t bit = uint64_t(1) << CardBit(card.value - 2, card.suit - 1);
         if (seen & bit) return false;
         seen |= bit;
     }

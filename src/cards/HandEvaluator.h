@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cassert>
 #include <bit>
 #include <cstdint>
@@ -60,7 +61,7 @@ public:
     // At most seven cards, every one a real card (value 2 to 14, suit 1 to 4), no card twice.
     static bool IsValidHand(std::span<const Card> cards);
 
-    // Builds the tables if they are not built yet (about 16 ms); otherwise the first evaluation does.
+    // Builds the tables if they are not built yet (about 25 ms); otherwise the first evaluation does.
     static void Prepare();
 
 private:
@@ -81,7 +82,7 @@ private:
     // The suit counters start at 3, so a suit holding five cards or more sets the top bit of its counter.
     static constexpr uint64_t SUIT_COUNTERS_START = 0x3333;
     static constexpr uint32_t SUIT_COUNTER_TOPS = 0x8888;
-    static constexpr int MAX_OUTCOMES = 128;
+    static constexpr int MAX_OUTCOMES = 128;  // the rules give 106
 
     static constexpr int RawCard(int rank, int suit) { return rank + 2 + 256 * (suit + 1); }
     static constexpr int CardBit(int rank, int suit) { return 4 * rank + suit; }
@@ -89,6 +90,7 @@ private:
     struct Outcome {
         uint8_t order[BEST_SIZE];  // where each place of the best five stands in rank order
         uint8_t category;
+        uint8_t unused[2];  // a power-of-two size, so finding one takes no arithmetic
     };
 
     // One table per number of cards, so that each stays small enough for the processor's caches.
@@ -122,11 +124,15 @@ private:
         }
     };
 
+    // Built once, by whichever call comes first; a fixed object, so the hot path reads no pointer.
+    static Tables tables_;
+    static std::atomic<bool> built_;
     static const Tables& GetTables() {
-        static const Tables* const tables = BuildTables();  // kept for the whole run
-        return *tables;
+        if (!built_.load(std::memory_order_acquire)) [[unlikely]] BuildTables();
+        return tables_;
     }
-    static const Tables* BuildTables();
+    static void BuildTables();
+    static void FillTables(Tables& tables);
 
     template <int COUNT>
     static int EvaluateCount(const Card* cards, Best& best);
