@@ -144,6 +144,9 @@ template <int COUNT>
     const Tables& tables = GetTables();
     uint64_t below[COUNT];
     uint64_t mask = COUNT, hash = SUIT_COUNTERS_START;
+    // The loops are unrolled at every optimisation level, so the per-card words stay in registers
+    // (at -O2 they would not be, and an evaluation would take two and a half times as long).
+#pragma GCC unroll 7
     for (int i = 0; i < COUNT; ++i) {
         uint16_t read;
         std::memcpy(&read, cards + i, sizeof read);
@@ -152,11 +155,13 @@ template <int COUNT>
         hash += tables.cardHash[read];
     }
     uint8_t inOrder[8];  // the positions of the cards in rank order
+#pragma GCC unroll 7
     for (int i = 0; i < COUNT; ++i) inOrder[std::popcount(mask & below[i])] = uint8_t(i);
     if (uint32_t flush = uint32_t(hash) & SUIT_COUNTER_TOPS) [[unlikely]]
         return EvaluateFlush(mask, std::countr_zero(flush) / 4, inOrder, best);
 
     const Outcome& outcome = tables.Lookup<COUNT>(hash);
+#pragma GCC unroll 5
     for (int i = 0; i < BEST_SIZE; ++i) best[i] = inOrder[outcome.order[i]];
     return outcome.category;
 }
