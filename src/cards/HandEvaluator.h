@@ -117,10 +117,15 @@ private:
         OutcomeTable<16> seven;
 
         template <int COUNT>
+        const auto& ForCount() const {
+            if constexpr (COUNT == 5) return five;
+            else if constexpr (COUNT == 6) return six;
+            else return seven;
+        }
+        template <int COUNT>
         const Outcome& Lookup(uint64_t hash) const {
-            if constexpr (COUNT == 5) return outcomes[five.outcome[five.Slot(hash)]];
-            else if constexpr (COUNT == 6) return outcomes[six.outcome[six.Slot(hash)]];
-            else return outcomes[seven.outcome[seven.Slot(hash)]];
+            const auto& table = ForCount<COUNT>();
+            return outcomes[table.outcome[table.Slot(hash)]];
         }
     };
 
