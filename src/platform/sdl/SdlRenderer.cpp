@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include "platform/Engine.h"
@@ -79,6 +80,17 @@ Vec2 EdgePointAt(Vec2 half, float angle) {
 
 // Straight pieces of a rounded corner's arc: enough that it looks round at its size.
 int CornerSegments(float radius) { return std::clamp(int(std::ceil(radius / 3)), 2, 12); }
+
+// The centres of a rounded box's corner arcs, relative to the box's centre, clockwise from the top-right.
+std::array<Vec2, 4> ArcCenters(Vec2 half, float radius) {
+    return {Vec2{half.x - radius, half.y - radius}, Vec2{half.x - radius, -half.y + radius},
+            Vec2{-half.x + radius, -half.y + radius}, Vec2{-half.x + radius, half.y - radius}};
+}
+// Point `step` of `segments` along the quarter arc of corner `corner` (numbered as in ArcCenters).
+Vec2 ArcPoint(Vec2 arcCenter, int corner, int step, int segments, float radius) {
+    const float angle = (corner + float(step) / segments) * TWO_PI / 4;
+    return arcCenter + Vec2{std::sin(angle), std::cos(angle)} * radius;
+}
 
 }  // namespace
 
@@ -228,17 +240,12 @@ void SdlRenderer::DrawUprightRoundedRect(const CanvasRect& rect, SDL_Color color
                                   {left + width - radius, top + radius, radius, height - 2 * radius}};
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectsF(renderer_, straight, 3);
-    const Vec2 arcCenters[] = {{half.x - radius, half.y - radius},
-                               {half.x - radius, -half.y + radius},
-                               {-half.x + radius, -half.y + radius},
-                               {-half.x + radius, half.y - radius}};
+    const std::array<Vec2, 4> arcCenters = ArcCenters(half, radius);
     const int segments = CornerSegments(radius);
     for (int corner = 0; corner < 4; ++corner) {
         AddVertex(rect, arcCenters[corner], color);
-        for (int step = 0; step <= segments; ++step) {
-            const float angle = (corner + float(step) / segments) * TWO_PI / 4;
-            AddVertex(rect, arcCenters[corner] + Vec2{std::sin(angle), std::cos(angle)} * radius, color);
-        }
+        for (int step = 0; step <= segments; ++step)
+            AddVertex(rect, ArcPoint(arcCenters[corner], corner, step, segments, radius), color);
         DrawFan(nullptr);
     }
 }
@@ -263,17 +270,11 @@ void SdlRenderer::DrawRect(const CanvasRect& rect, Color color, float cornerRadi
         return DrawFan(nullptr);
     }
     // Each corner's arc, clockwise from the top-right one; the last point closes the outline.
-    const Vec2 arcCenters[] = {{half.x - radius, half.y - radius},
-                               {half.x - radius, -half.y + radius},
-                               {-half.x + radius, -half.y + radius},
-                               {-half.x + radius, half.y - radius}};
+    const std::array<Vec2, 4> arcCenters = ArcCenters(half, radius);
     const int segments = CornerSegments(radius);
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= segments; ++step) {
-            const float angle = (corner + float(step) / segments) * TWO_PI / 4;
-            AddVertex(rect, arcCenters[corner] + Vec2{std::sin(angle), std::cos(angle)} * radius, sdlColor);
-        }
-    }
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= segments; ++step)
+            AddVertex(rect, ArcPoint(arcCenters[corner], corner, step, segments, radius), sdlColor);
     AddVertex(rect, arcCenters[0] + Vec2{0, radius}, sdlColor);
     DrawFan(nullptr);
 }
