@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "platform/Backend.h"
 #include "platform/InputEvent.h"
@@ -77,6 +78,13 @@ public:
 
     // Marks the screen as changed so the next frame is drawn. Every setter of a node or widget calls it.
     static void MarkDirty();
+    // Sets a property that shows on screen; the next frame is drawn only when the value changed.
+    template <class T, class V>
+    static void SetShown(T& property, V&& value) {
+        if (property == value) return;
+        property = std::forward<V>(value);
+        MarkDirty();
+    }
     bool DrawnLastFrame() const { return drawnLastFrame_; }
     // Draws the current tree now and saves it; false without a renderer.
     bool SaveScreenshot(const std::string& pngPath);

@@ -4,34 +4,15 @@
 #include "platform/Node.h"
 #include "platform/Renderer.h"
 
-void Image::SetPicture(PictureRef picture) {
-    if (picture == picture_) return;
-    picture_ = std::move(picture);
-    Engine::MarkDirty();
-}
+void Image::SetPicture(PictureRef picture) { Engine::SetShown(picture_, std::move(picture)); }
 
-void Image::SetColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    Engine::MarkDirty();
-}
+void Image::SetColor(Color color) { Engine::SetShown(color_, color); }
 
-void Image::SetFillMethod(Fill fill) {
-    fill_ = fill;
-    Engine::MarkDirty();
-}
+void Image::SetFillMethod(Fill fill) { Engine::SetShown(fill_, fill); }
 
-void Image::SetFillAmount(float amount) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount == fillAmount_) return;
-    fillAmount_ = amount;
-    Engine::MarkDirty();
-}
+void Image::SetFillAmount(float amount) { Engine::SetShown(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
-void Image::SetCornerRadius(float radius) {
-    cornerRadius_ = radius;
-    Engine::MarkDirty();
-}
+void Image::SetCornerRadius(float radius) { Engine::SetShown(cornerRadius_, radius); }
 
 void Image::Draw(Renderer& renderer, const DrawState& state) {
     Node* node = GetNode();

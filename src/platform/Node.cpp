@@ -141,29 +141,13 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Engine::MarkDirty();
 }
 
-void Node::SetLocalPosition(Vec3 position) {
-    if (position == localPosition_) return;
-    localPosition_ = position;
-    Engine::MarkDirty();
-}
+void Node::SetLocalPosition(Vec3 position) { Engine::SetShown(localPosition_, position); }
 
-void Node::SetLocalScale(Vec3 scale) {
-    if (scale == localScale_) return;
-    localScale_ = scale;
-    Engine::MarkDirty();
-}
+void Node::SetLocalScale(Vec3 scale) { Engine::SetShown(localScale_, scale); }
 
-void Node::SetLocalRotation(float degrees) {
-    if (degrees == localRotation_) return;
-    localRotation_ = degrees;
-    Engine::MarkDirty();
-}
+void Node::SetLocalRotation(float degrees) { Engine::SetShown(localRotation_, degrees); }
 
-void Node::SetSize(Vec2 size) {
-    if (size == size_) return;
-    size_ = size;
-    Engine::MarkDirty();
-}
+void Node::SetSize(Vec2 size) { Engine::SetShown(size_, size); }
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
     // This node's own frame: scale, then rotate, then move to the local position in the parent's frame.

@@ -29,37 +29,17 @@ bool NamedColor(const std::string& name, Color& color) {
 }
 }  // namespace
 
-void Text::SetText(const std::string& text) {
-    if (text == text_) return;
-    text_ = text;
-    Engine::MarkDirty();
-}
+void Text::SetText(const std::string& text) { Engine::SetShown(text_, text); }
 
-void Text::SetFontSize(float size) {
-    fontSize_ = size;
-    Engine::MarkDirty();
-}
+void Text::SetFontSize(float size) { Engine::SetShown(fontSize_, size); }
 
-void Text::SetBold(bool bold) {
-    bold_ = bold;
-    Engine::MarkDirty();
-}
+void Text::SetBold(bool bold) { Engine::SetShown(bold_, bold); }
 
-void Text::SetColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    Engine::MarkDirty();
-}
+void Text::SetColor(Color color) { Engine::SetShown(color_, color); }
 
-void Text::SetAlign(TextAlign align) {
-    align_ = align;
-    Engine::MarkDirty();
-}
+void Text::SetAlign(TextAlign align) { Engine::SetShown(align_, align); }
 
-void Text::SetShrinkToFit(bool shrink) {
-    shrinkToFit_ = shrink;
-    Engine::MarkDirty();
-}
+void Text::SetShrinkToFit(bool shrink) { Engine::SetShown(shrinkToFit_, shrink); }
 
 std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseColor) {
     std::vector<Span> spans;
