@@ -29,11 +29,6 @@ int StraightTop(uint32_t ranks) {
     uint32_t tops = m & (m << 1) & (m << 2) & (m << 3) & (m << 4);
     return tops ? HighBit(tops) - 1 : -1;
 }
-// The rank of a place of the straight topped by `top`, lowest first: the five-high one starts with the ace.
-int StraightRank(int top, int place) {
-    int rank = top - 4 + place;
-    return rank < 0 ? ACE_RANK : rank;
-}
 
 // How a place picks its card among the suits its rank holds.
 enum Pick : uint8_t { HIGHEST, SECOND, THIRD, FOURTH, LOWEST };
@@ -58,9 +53,21 @@ constexpr Layout LAYOUTS[] = {
 static_assert(std::size(LAYOUTS) == 8);
 
 
-// Ascending ranks of a mask into ranks[from...].
-void PutAscending(uint32_t mask, std::array<int, BEST>& ranks, int from) {
-    for (int i = from; mask; ++i, mask &= mask - 1) ranks[i] = LowBit(mask);
+// Ascending ranks of a mask into the first places of ranks.
+void PutAscending(uint32_t mask, std::array<int, BEST>& ranks) {
+    for (int i = 0; mask; ++i, mask &= mask - 1) ranks[i] = LowBit(mask);
+}
+// The ranks of the straight topped by `top`, lowest first: the five-high one starts with the ace.
+std::array<int, BEST> StraightRanks(int top) {
+    std::array<int, BEST> ranks;
+    for (int place = 0; place < BEST; ++place) ranks[place] = top - 4 + place < 0 ? ACE_RANK : top - 4 + place;
+    return ranks;
+}
+// The five highest ranks of a mask, ascending.
+std::array<int, BEST> HighestFive(uint32_t mask) {
+    std::array<int, BEST> ranks{};
+    PutAscending(KeepHighest(mask, BEST), ranks);
+    return ranks;
 }
 
 // The rank of each place of the best five and how the place picks its card.
@@ -87,15 +94,11 @@ Placed PlaceOfCounts(const int (&counts)[RANKS]) {
             return {FULL_HOUSE, {pair, pair, three, three, three}};
         }
     }
-    if (int top = StraightTop(any); top >= 0) {
-        Placed placed{STRAIGHT, {}};
-        for (int i = 0; i < BEST; ++i) placed.ranks[i] = StraightRank(top, i);
-        return placed;
-    }
+    if (int top = StraightTop(any); top >= 0) return {STRAIGHT, StraightRanks(top)};
     if (atLeast[3]) {
         int three = HighBit(atLeast[3]);
         Placed placed{THREE, {0, 0, three, three, three}};
-        PutAscending(KeepHighest(Without(any, three), 2), placed.ranks, 0);
+        PutAscending(KeepHighest(Without(any, three), 2), placed.ranks);
         return placed;
     }
     if (std::popcount(atLeast[2]) >= 2) {
@@ -107,12 +110,10 @@ Placed PlaceOfCounts(const int (&counts)[RANKS]) {
     if (atLeast[2]) {
         int pair = HighBit(atLeast[2]);
         Placed placed{PAIR, {0, 0, 0, pair, pair}};
-        PutAscending(KeepHighest(Without(any, pair), 3), placed.ranks, 0);
+        PutAscending(KeepHighest(Without(any, pair), 3), placed.ranks);
         return placed;
     }
-    Placed placed{HIGH, {}};
-    PutAscending(KeepHighest(any, BEST), placed.ranks, 0);
-    return placed;
+    return {HIGH, HighestFive(any)};
 }
 
 // Where a place's card stands among the hand's cards in rank order, suit order within a rank.
@@ -226,12 +227,10 @@ uint32_t RanksOfSuit(uint64_t mask, int suit) {
 
 // Flushes are rare: the flush suit's ranks, a straight among them, else the five highest.
 int FlushRanks(uint32_t inSuit, std::array<int, BEST>& ranks) {
-    if (int top = StraightTop(inSuit); top >= 0) {
-        for (int i = 0; i < BEST; ++i) ranks[i] = StraightRank(top, i);
-        return top == ACE_RANK ? HandEvaluator::ROYAL_FLUSH : HandEvaluator::STRAIGHT_FLUSH;
-    }
-    PutAscending(KeepHighest(inSuit, BEST), ranks, 0);
-    return HandEvaluator::FLUSH;
+    const int top = StraightTop(inSuit);
+    ranks = top >= 0 ? StraightRanks(top) : HighestFive(inSuit);
+    if (top < 0) return HandEvaluator::FLUSH;
+    return top == ACE_RANK ? HandEvaluator::ROYAL_FLUSH : HandEvaluator::STRAIGHT_FLUSH;
 }
 
 }  // namespace
