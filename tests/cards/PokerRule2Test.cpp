@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <random>
+#include <utility>
 #include "cards/HandEvaluator.h"
 #include "cards/PokerRule2.h"
 #include "support/TestEngine.h"
@@ -175,22 +178,35 @@ constexpr int64_t SEVEN_CARD_COUNTS[11] = {0,       23294460, 58627800, 31433400
 
 HandEvaluator::Card CoreCard(int index) { return {uint8_t(2 + index / 4), uint8_t(1 + index % 4)}; }
 
+// Calls visit(hand) with every hand of N different deck indices, each in ascending order, until visit
+// returns false.
+template <int N, class Visit>
+void ForEveryHand(Visit visit) {
+    std::array<int, N> hand;
+    std::iota(hand.begin(), hand.end(), 0);
+    while (visit(std::as_const(hand))) {
+        int i = N - 1;
+        while (i >= 0 && hand[i] == 52 - N + i) --i;
+        if (i < 0) return;
+        ++hand[i];
+        for (int j = i + 1; j < N; ++j) hand[j] = hand[j - 1] + 1;
+    }
+}
+
 TEST(HeavyEvaluatorCensus, EveryFiveCardHandRanksAsThePlainRulesRankIt) {
     const std::vector<CardRef> deck = FullDeck();
     int64_t counts[11] = {};
     std::vector<CardRef> cards(5), fast, plain;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        // Out of value order, as a seat's cards come.
-                        cards = {deck[c], deck[e], deck[a], deck[d], deck[b]};
-                        const int category = PokerRule2::CheckPoker(cards, fast);
-                        ++counts[category];
-                        ASSERT_EQ(category, RankByPlainRules(cards, plain)) << Ids(cards);
-                        ASSERT_EQ(fast, plain) << Ids(cards);
-                    }
+    ForEveryHand<5>([&](const std::array<int, 5>& hand) {
+        // Out of value order, as a seat's cards come.
+        cards = {deck[hand[2]], deck[hand[4]], deck[hand[0]], deck[hand[3]], deck[hand[1]]};
+        const int category = PokerRule2::CheckPoker(cards, fast);
+        ++counts[category];
+        const int plainCategory = RankByPlainRules(cards, plain);
+        EXPECT_EQ(category, plainCategory) << Ids(cards);
+        EXPECT_EQ(fast, plain) << Ids(cards);
+        return category == plainCategory && fast == plain;
+    });
     for (int category = 0; category <= 10; ++category) EXPECT_EQ(counts[category], FIVE_CARD_COUNTS[category]) << category;
 }
 
@@ -202,28 +218,11 @@ TEST(HeavyEvaluatorCensus, EverySevenCardHandFallsIntoTheKnownCounts) {
     int64_t counts[11] = {};
     HandEvaluator::Card cards[7];
     HandEvaluator::Best best;
-    for (int a = 0; a < 52; ++a) {
-        cards[0] = CoreCard(a);
-        for (int b = a + 1; b < 52; ++b) {
-            cards[1] = CoreCard(b);
-            for (int c = b + 1; c < 52; ++c) {
-                cards[2] = CoreCard(c);
-                for (int d = c + 1; d < 52; ++d) {
-                    cards[3] = CoreCard(d);
-                    for (int e = d + 1; e < 52; ++e) {
-                        cards[4] = CoreCard(e);
-                        for (int f = e + 1; f < 52; ++f) {
-                            cards[5] = CoreCard(f);
-                            for (int g = f + 1; g < 52; ++g) {
-                                cards[6] = CoreCard(g);
-                                ++counts[HandEvaluator::Evaluate(cards, best)];
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
+    ForEveryHand<7>([&](const std::array<int, 7>& hand) {
+        for (int i = 0; i < 7; ++i) cards[i] = CoreCard(hand[i]);
+        ++counts[HandEvaluator::Evaluate(cards, best)];
+        return true;
+    });
     for (int category = 0; category <= 10; ++category) EXPECT_EQ(counts[category], SEVEN_CARD_COUNTS[category]) << category;
 }
 

@@ -10,6 +10,12 @@ class ChipsAndPot : public TableTest {
 protected:
     UIBet* ChipOf(int seat) { return At(seat)->money->uIBet; }
     Vec3 PotPlace() { return Pot().GetNode()->Position(); }
+    // The table with its seats slid in and no hand under way, so only the chips under test move.
+    void OpenStillTable() {
+        OpenTable();
+        Game().CancelWaits();
+        Advance(0.35f);
+    }
 };
 }  // namespace
 
@@ -45,9 +51,7 @@ TEST_F(ChipsAndPot, BetsSlideIntoThePotAndVanishWhileSeatsThatBetNothingKeepStil
 }
 
 TEST_F(ChipsAndPot, AChipCloseToItsTargetStopsExactlyOnIt) {
-    OpenTable();
-    Game().CancelWaits();
-    Advance(0.35f);  // the seats have slid in
+    OpenStillTable();
     UIBet* chip = ChipOf(1);
     chip->MoveToPot();
     chip->betPanel->SetPosition(PotPlace() + Vec3(6, -3, 0));
@@ -59,9 +63,7 @@ TEST_F(ChipsAndPot, AChipCloseToItsTargetStopsExactlyOnIt) {
 }
 
 TEST_F(ChipsAndPot, APayoutChipShowsTheAmountWonAndSlidesFromThePotToTheSeat) {
-    OpenTable();
-    Game().CancelWaits();
-    Advance(0.35f);  // the seats have slid in
+    OpenStillTable();
     UIBet* chip = ChipOf(2);
     chip->SetBet(40);
     At(2)->AddMoney(1500);
@@ -76,9 +78,7 @@ TEST_F(ChipsAndPot, APayoutChipShowsTheAmountWonAndSlidesFromThePotToTheSeat) {
 }
 
 TEST_F(ChipsAndPot, ASlideStartedRightAfterAnotherRunsItsOwnTime) {
-    OpenTable();
-    Game().CancelWaits();
-    Advance(0.35f);  // the seats have slid in
+    OpenStillTable();
     UIBet* chip = ChipOf(1);
     chip->MoveToPot();
     Advance(0.2f);
