@@ -28,7 +28,9 @@ struct Drifter : Component {
 void BuildBusyScreen(Node& root) {
     const PictureRef card = Resources::Load("Sprites/Cards/14_4");
     for (int i = 0; i < NODES; ++i) {
-        Node* node = root.CreateChild("n" + std::to_string(i));
+        std::string name = "n";  // appended: GCC 12 warns wrongly about "n" + std::to_string(i) at -O3
+        name += std::to_string(i);
+        Node* node = root.CreateChild(name);
         node->SetLocalPosition({static_cast<float>(i % 25) * 50 - 600, static_cast<float>(i / 25) * 34 - 340, 0});
         node->SetSize({48, 32});
         switch (i % 4) {
