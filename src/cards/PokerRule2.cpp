@@ -48,6 +48,14 @@ bool IsStraightFlushWindow(std::vector<CardRef>& window) {
     return PokerRule2::CheckSameSuit(window) && PokerRule2::CheckStraight5(window);
 }
 
+// Takes `count` cards out of `rest` from index `at`, highest first when `descending`.
+std::vector<CardRef> TakeOut(std::vector<CardRef>& rest, int at, int count, bool descending) {
+    std::vector<CardRef> taken(rest.begin() + at, rest.begin() + at + count);
+    if (descending) std::reverse(taken.begin(), taken.end());
+    rest.erase(rest.begin() + at, rest.begin() + at + count);
+    return taken;
+}
+
 // The record as the core reads it; false for a record the game can never deal.
 bool ToCoreCard(const CardRef& record, HandEvaluator::Card& card) {
     if (!record || record->value < 2 || record->value > ACE || record->suit < 1 || record->suit > 4) return false;
@@ -123,8 +131,7 @@ bool PokerRule2::CheckFullHouse(const std::vector<CardRef>& listCard, std::vecto
     std::vector<CardRef> rest = listCard;
     const int three = GetIndexSame(rest, 3);
     if (three < 0) return false;
-    std::vector<CardRef> best = {rest[three + 2], rest[three + 1], rest[three]};
-    rest.erase(rest.begin() + three, rest.begin() + three + 3);
+    std::vector<CardRef> best = TakeOut(rest, three, 3, true);
     const int pair = GetIndexSame(rest, 2);
     if (pair < 0) return false;
     best.insert(best.begin(), {rest[pair], rest[pair + 1]});
@@ -149,8 +156,7 @@ bool PokerRule2::CheckThreeOfAKind(const std::vector<CardRef>& listCard, std::ve
     std::vector<CardRef> rest = listCard;
     const int three = GetIndexSame(rest, 3);
     if (three < 0 || rest.size() < size_t(WINDOW)) return false;
-    std::vector<CardRef> best = {rest[three + 2], rest[three + 1], rest[three]};
-    rest.erase(rest.begin() + three, rest.begin() + three + 3);
+    std::vector<CardRef> best = TakeOut(rest, three, 3, true);
     best.insert(best.begin(), {rest[rest.size() - 2], rest.back()});
     poker = std::move(best);
     return true;
@@ -160,12 +166,11 @@ bool PokerRule2::CheckTwoPair(const std::vector<CardRef>& listCard, std::vector<
     std::vector<CardRef> rest = listCard;
     const int high = GetIndexSame(rest, 2);
     if (high < 0) return false;
-    std::vector<CardRef> best = {rest[high + 1], rest[high]};
-    rest.erase(rest.begin() + high, rest.begin() + high + 2);
+    std::vector<CardRef> best = TakeOut(rest, high, 2, true);
     const int low = GetIndexSame(rest, 2);
     if (low < 0 || rest.size() < 3) return false;
-    best.insert(best.begin(), {rest[low], rest[low + 1]});
-    rest.erase(rest.begin() + low, rest.begin() + low + 2);
+    const std::vector<CardRef> lowPair = TakeOut(rest, low, 2, false);
+    best.insert(best.begin(), lowPair.begin(), lowPair.end());
     // The highest card left, which may come from a third pair.
     best.insert(best.begin(), rest.back());
     poker = std::move(best);
@@ -176,8 +181,7 @@ bool PokerRule2::CheckPair(const std::vector<CardRef>& listCard, std::vector<Car
     std::vector<CardRef> rest = listCard;
     const int pair = GetIndexSame(rest, 2);
     if (pair < 0 || rest.size() < size_t(WINDOW)) return false;
-    std::vector<CardRef> best = {rest[pair], rest[pair + 1]};
-    rest.erase(rest.begin() + pair, rest.begin() + pair + 2);
+    std::vector<CardRef> best = TakeOut(rest, pair, 2, false);
     best.insert(best.begin(), rest.end() - 3, rest.end());
     poker = std::move(best);
     return true;
