@@ -17,16 +17,13 @@ void GameMoney::Awake() {
 }
 
 void GameMoney::Init() {
-    listPot.clear();
-    potTotal = 0;
     smallBlind = JoinGameHelper::smallBlind;
     if (smallBlind < 0) {
         Log::Error("a negative stake " + std::to_string(smallBlind) + " was carried to the table; playing for 0");
         smallBlind = 0;
     }
     bigBlind = 2 * smallBlind;
-    betInRound = bigBlind;
-    uIPot->StartGame();
+    StartGame();
 }
 
 void GameMoney::StartGame() {

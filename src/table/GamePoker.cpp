@@ -128,9 +128,9 @@ void GamePoker::NextTurnGame() {
     }
     switch (turnGame) {
         case HOLE_CARDS: DealingPlayerCards(); break;
-        case FLOP: DealingCommonCards(FLOP_FIRST, FLOP_LAST); break;
-        case TURN: DealingCommonCards(TURN_CARD, TURN_CARD); break;
-        case RIVER: DealingCommonCards(RIVER_CARD, RIVER_CARD); break;
+        case FLOP:
+        case TURN:
+        case RIVER: DealingCommonCards(); break;
         case SHOWDOWN: ShowCards(); break;
         case SETTLEMENT: EndGame(); break;
         default: Log::Error("no stage " + std::to_string(turnGame));
@@ -151,9 +151,18 @@ void GamePoker::DealingPlayerCards() {
     desk->DealingSmallCards();
 }
 
-void GamePoker::DealingCommonCards(int32_t first, int32_t last) {
+std::pair<int32_t, int32_t> GamePoker::StreetCards() const {
+    switch (turnGame) {
+        case FLOP: return {FLOP_FIRST, FLOP_LAST};
+        case TURN: return {TURN_CARD, TURN_CARD};
+        default: return {RIVER_CARD, RIVER_CARD};
+    }
+}
+
+void GamePoker::DealingCommonCards() {
     UIGamedesk* desk = UIGamedesk::Instance();
     desk->ClearCards();
+    const auto [first, last] = StreetCards();
     for (int32_t i = first; i <= last; ++i) desk->AddPosition(commonCards[i]->GetNode()->Position());
     desk->DealingBigCards();
 }
@@ -162,14 +171,13 @@ void GamePoker::DoneDealing() {
     switch (turnGame) {
         case HOLE_CARDS: SpawnPlayerCards(); break;
         case FLOP:
-            for (int32_t i = FLOP_FIRST; i <= FLOP_LAST; ++i) SpawnCommonCard(i);
-            GetPlayerPokers();
-            break;
         case TURN:
-        case RIVER:
-            SpawnCommonCard(turnGame == TURN ? TURN_CARD : RIVER_CARD);
+        case RIVER: {
+            const auto [first, last] = StreetCards();
+            for (int32_t i = first; i <= last; ++i) SpawnCommonCard(i);
             GetPlayerPokers();
             break;
+        }
         default: Log::Error("a dealing report came at stage " + std::to_string(turnGame)); return;
     }
     Wait(STAGE_SECONDS, [this] { WaitNextTurn(); });
@@ -254,9 +262,7 @@ void GamePoker::CheckAndNextPlayer() {
         Log::Info("IStart: " + std::to_string(iPlayer));
         iStart = iPlayer;
     }
-    const int32_t next = GetNextIndexPlayer(iPlayer);
-    iPlayer = next == iStart ? -1 : next;
-    NextTurn();
+    NextPlayer();
 }
 
 bool GamePoker::CheckAllFold() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 #include "cards/CardType.h"
 #include "platform/Component.h"
@@ -83,7 +84,9 @@ private:
     void WaitStartGame();
 
     void DealingPlayerCards();
-    void DealingCommonCards(int32_t first, int32_t last);
+    // The board cards the current street deals: the first and last index.
+    std::pair<int32_t, int32_t> StreetCards() const;
+    void DealingCommonCards();
     void SpawnPlayerCards();
     void SpawnCommonCard(int32_t index);
     void AddCardToPlayers(const CardRef& card);

@@ -139,7 +139,6 @@ void IPlayer::AllIn() {
     if (!HoldsTurn("AllIn")) return;
     state = State::AllIn;
     money->AddBet(money->total);
-    money->SetTotal(0);
     Report("AllIn");
     SoundManager::AllIn();
 }
