@@ -12,9 +12,15 @@ void FreeMoneyBtn::Start() { DoneWait(); }
 
 void FreeMoneyBtn::Update(float dt) {
     if (!onWait) return;
+    const int32_t shownSecond = static_cast<int32_t>(timeWait);
     timeWait -= dt;
+    if (timeWait <= 0) return DoneWait();
+    // The caption changes once a second; formatting it every frame would be wasted on the idle lobby.
+    if (static_cast<int32_t>(timeWait) != shownSecond) ShowCountdown();
+}
+
+void FreeMoneyBtn::ShowCountdown() {
     timeWaitTxt->SetText(GameUtils::FormatTimeString(static_cast<int32_t>(timeWait)));
-    if (timeWait <= 0) DoneWait();
 }
 
 void FreeMoneyBtn::ClickGetFreeMoney() {
@@ -43,7 +49,7 @@ void FreeMoneyBtn::StartWait() {
     anim->SetBool(ATTENTION_FLAG, false);
     timeWait = lockSeconds;
     // The countdown shows from the frame of the reward, before the first frame of the lock has passed.
-    timeWaitTxt->SetText(GameUtils::FormatTimeString(static_cast<int32_t>(timeWait)));
+    ShowCountdown();
 }
 
 void FreeMoneyBtn::ShowNotice(const std::string& text) const {

@@ -37,5 +37,6 @@ private:
     void DoneWait();
     // Lock.
     void StartWait();
+    void ShowCountdown();
     void ShowNotice(const std::string& text) const;
 };

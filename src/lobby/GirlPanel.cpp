@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "lobby/GirlItem.h"
 #include "lobby/HomeController.h"
+#include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "profile/UserProfile.h"
 #include "table/GamePoker.h"
@@ -13,6 +14,11 @@ PictureRef GirlPanel::GetGirlSpr(int32_t id) const {
     // The stored id is outside data: a negative or stale one must not index past the list.
     if (id < 0 || static_cast<size_t>(id) >= configs.size()) return nullptr;
     return configs[static_cast<size_t>(id)].sprite;
+}
+
+void GirlPanel::ShowChosenGirl(Image* target) const {
+    if (!target) return;
+    if (PictureRef portrait = GetGirlSpr(Prefs::GetInt(GIRL_DEALER_KEY))) target->SetPicture(portrait);
 }
 
 void GirlPanel::OnEnable() {

@@ -4,6 +4,8 @@
 #include "lobby/BaseDialog.h"
 #include "lobby/GirlItemConfig.h"
 
+class Image;
+
 class GirlItem;
 
 // The dealer dialog: the dealer portraits to choose from, each bought with coins or unlocked by a
@@ -18,6 +20,8 @@ public:
 
     // The portrait of dealer `id`, or none when there is no such entry.
     PictureRef GetGirlSpr(int32_t id) const;
+    // Shows the stored choice's portrait in `target`; a choice without a portrait leaves it as it is.
+    void ShowChosenGirl(Image* target) const;
     // Stores the choice and brings the table's portrait and stack and the lobby's balance up to date.
     void OnChangeGirl(int32_t id);
     // Draws every entry, marking the stored choice.

@@ -9,32 +9,31 @@ void SettingScript::OnEnable() {
     ShowGirl();
     if (switchesShown_) return;
     switchesShown_ = true;
-    SetSound(Prefs::GetInt(SoundManager::SOUND_KEY) != 0);
-    SetMusic(Prefs::GetInt(SoundManager::MUSIC_KEY) != 0);
+    ShowSwitches();
 }
 
 void SettingScript::ShowGirl() {
-    if (!girlPanel || !imgGirl) return;
-    if (PictureRef portrait = girlPanel->GetGirlSpr(Prefs::GetInt(GirlPanel::GIRL_DEALER_KEY))) imgGirl->SetPicture(portrait);
+    if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
 }
 
-void SettingScript::SetSound(bool on) {
-    Prefs::SetInt(SoundManager::SOUND_KEY, on ? 1 : 0);
-    if (soundBtnImage) soundBtnImage->SetPicture(on ? soundOn : soundOff);
+// Showing the panel only reads the store; the switches write it.
+void SettingScript::ShowSwitches() {
+    if (soundBtnImage) soundBtnImage->SetPicture(Prefs::GetInt(SoundManager::SOUND_KEY) != 0 ? soundOn : soundOff);
+    if (musicBtnImage) musicBtnImage->SetPicture(Prefs::GetInt(SoundManager::MUSIC_KEY) != 0 ? musicOn : musicOff);
 }
 
-void SettingScript::SetMusic(bool on) {
-    Prefs::SetInt(SoundManager::MUSIC_KEY, on ? 1 : 0);
-    if (musicBtnImage) musicBtnImage->SetPicture(on ? musicOn : musicOff);
+void SettingScript::Toggle(const char* key) {
+    Prefs::SetInt(key, Prefs::GetInt(key) == 0 ? 1 : 0);
+    ShowSwitches();
 }
 
 void SettingScript::_ClickSoundBtn() {
-    SetSound(Prefs::GetInt(SoundManager::SOUND_KEY) == 0);
+    Toggle(SoundManager::SOUND_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckSound();
 }
 
 void SettingScript::_ClickMusicBtn() {
-    SetMusic(Prefs::GetInt(SoundManager::MUSIC_KEY) == 0);
+    Toggle(SoundManager::MUSIC_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckMusic();
 }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void ShowGirl();
-    void SetSound(bool on);
-    void SetMusic(bool on);
+    void ShowSwitches();
+    void Toggle(const char* key);
     bool switchesShown_ = false;
 };

@@ -45,8 +45,7 @@ void UIController::ShowNotifi() {
 }
 
 void UIController::UpdateGirlDealer() {
-    if (!girlPanel || !imgGirl) return;
-    if (PictureRef portrait = girlPanel->GetGirlSpr(Prefs::GetInt(GirlPanel::GIRL_DEALER_KEY))) imgGirl->SetPicture(portrait);
+    if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
 }
 
 void UIController::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
