@@ -1,5 +1,4 @@
 #include "platform/Button.h"
-#include "platform/Engine.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -21,7 +20,6 @@ void Button::SetClickable(bool clickable) {
     clickable_ = clickable;
     if (auto* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr)
         image->SetColor(clickable ? Color::White() : DISABLED_TINT);
-    Engine::MarkDirty();
 }
 
 bool Button::CanBeClicked() const { return clickable_ && IsActive() && !FadedOut(GetNode()); }

@@ -18,6 +18,8 @@
 namespace {
 Engine* current = nullptr;
 bool dirty = true;
+// Set when a node is destroyed, so the trees are walked for the dead only in frames that have some.
+bool sweepDue = false;
 
 template <class T>
 bool Alive(T* pointer, const std::weak_ptr<void>& token) {
@@ -58,6 +60,7 @@ Engine* Engine::Current() { return current; }
 EngineMode Engine::Mode() const { return backend_ ? backend_->Mode() : EngineMode::None; }
 
 void Engine::MarkDirty() { dirty = true; }
+void Engine::RequestSweep() { sweepDue = true; }
 
 void Engine::RegisterScreen(const std::string& name, Builder builder) {
     screens_.push_back({name, std::move(builder)});
@@ -105,8 +108,11 @@ void Engine::Tick(float realSeconds) {
     waits_->RunDue(gameTime_);
     Web::DeliverFinished();
     tweens_->Step(dt);
-    screenRoot_->SweepDestroyed();
-    persistentRoot_->SweepDestroyed();
+    if (sweepDue) {
+        sweepDue = false;
+        screenRoot_->SweepDestroyed();
+        persistentRoot_->SweepDestroyed();
+    }
     ApplyScreenChange();
     Draw();
 }
@@ -154,11 +160,9 @@ void Engine::ApplyScreenChange() {
 }
 
 void Engine::Draw() {
-    drawnLastFrame_ = false;
     if (!dirty || !backend_) return;
     dirty = false;
-    drawnLastFrame_ = DrawFrame(nullptr);
-    if (drawnLastFrame_) lastDrawnFrame_ = frame_;
+    if (DrawFrame(nullptr)) lastDrawnFrame_ = frame_;
 }
 
 bool Engine::DrawFrame(const std::string* screenshotPath) {

@@ -78,6 +78,8 @@ public:
 
     // Marks the screen as changed so the next frame is drawn. Every setter of a node or widget calls it.
     static void MarkDirty();
+    // A node was destroyed: it leaves its tree at the end of this frame.
+    static void RequestSweep();
     // Sets a property that shows on screen; the next frame is drawn only when the value changed.
     template <class T, class V>
     static void SetShown(T& property, V&& value) {
@@ -85,7 +87,6 @@ public:
         property = std::forward<V>(value);
         MarkDirty();
     }
-    bool DrawnLastFrame() const { return drawnLastFrame_; }
     // Draws the current tree now and saves it; false without a renderer.
     bool SaveScreenshot(const std::string& pngPath);
 
@@ -131,7 +132,6 @@ private:
     double gameTime_ = 0;
     uint64_t frame_ = 0;
     bool quit_ = false;
-    bool drawnLastFrame_ = false;
     uint64_t lastDrawnFrame_ = 0;
     class Button* pressed_ = nullptr;
     std::weak_ptr<void> pressedAlive_;

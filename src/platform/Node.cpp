@@ -94,7 +94,8 @@ void Node::Destroy() {
     if (destroyed_) return;
     SetActive(false);
     destroyed_ = true;
-    if (!Engine::Current() && parent_) parent_->SweepDestroyed();
+    if (Engine::Current()) Engine::RequestSweep();
+    else if (parent_) parent_->SweepDestroyed();
 }
 
 void Node::SweepDestroyed() {

@@ -83,13 +83,6 @@ public:
             if (auto* found = dynamic_cast<T*>(component.get())) return found;
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren() const {
-        if (auto* own = GetComponent<T>()) return own;
-        for (auto& child : children_)
-            if (auto* found = child->GetComponentInChildren<T>()) return found;
-        return nullptr;
-    }
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t index) const { return components_[index].get(); }
 

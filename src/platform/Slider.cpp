@@ -1,6 +1,5 @@
 #include "platform/Slider.h"
 #include <algorithm>
-#include "platform/Engine.h"
 #include "platform/Node.h"
 
 void Slider::SetValue(float value) { Apply(value, true); }
@@ -33,5 +32,4 @@ void Slider::Layout() {
         fillNode->SetLocalPosition({-width / 2 + width * value_ / 2, 0, 0});
     }
     if (handleNode) handleNode->SetLocalPosition({-width / 2 + width * value_, 0, 0});
-    Engine::MarkDirty();
 }

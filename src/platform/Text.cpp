@@ -72,12 +72,6 @@ std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseCol
     return spans;
 }
 
-std::string Text::PlainText() const {
-    std::string plain;
-    for (auto& span : ParseMarkup(text_, color_)) plain += span.text;
-    return plain;
-}
-
 void Text::Draw(Renderer& renderer, const DrawState& state) {
     if (text_.empty()) return;
     Node* node = GetNode();
@@ -87,9 +81,10 @@ void Text::Draw(Renderer& renderer, const DrawState& state) {
     float size = fontSize_ * std::abs(scale.y);
     if (size < 1) return;
     std::vector<Span> spans = ParseMarkup(text_, color_);
+    std::vector<float> widths(spans.size());  // at the size last measured, which is the size drawn
     auto widthAt = [&](float fontSize) {
         float width = 0;
-        for (auto& span : spans) width += renderer.MeasureText(span.text, fontSize, bold_).x;
+        for (size_t i = 0; i < spans.size(); ++i) width += widths[i] = renderer.MeasureText(spans[i].text, fontSize, bold_).x;
         return width;
     };
     float width = widthAt(size);
@@ -100,10 +95,10 @@ void Text::Draw(Renderer& renderer, const DrawState& state) {
     float x = position.x - width / 2;
     if (align_ == TextAlign::Left) x = position.x - boxWidth / 2;
     if (align_ == TextAlign::Right) x = position.x + boxWidth / 2 - width;
-    for (auto& span : spans) {
-        Color color = span.color;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        Color color = spans[i].color;
         color.a *= state.alpha;
-        renderer.DrawTextRun(span.text, {x, position.y}, size, bold_, color);
-        x += renderer.MeasureText(span.text, size, bold_).x;
+        renderer.DrawTextRun(spans[i].text, {x, position.y}, size, bold_, color);
+        x += widths[i];
     }
 }

@@ -29,8 +29,6 @@ public:
 
     // The text split into coloured spans, markup removed.
     static std::vector<Span> ParseMarkup(const std::string& text, Color baseColor);
-    // The text without its markup.
-    std::string PlainText() const;
 
     void Draw(Renderer& renderer, const DrawState& state) override;
 

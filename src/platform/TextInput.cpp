@@ -62,5 +62,4 @@ void TextInput::Refresh() {
     const bool caret = Focused() && std::fmod(caretTime_, 1.0f) < 0.5f;
     if (textView) textView->SetText(text_ + (caret ? "|" : ""));
     if (placeholderView) placeholderView->GetNode()->SetActive(text_.empty() && !Focused());
-    Engine::MarkDirty();
 }

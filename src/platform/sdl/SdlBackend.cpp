@@ -17,7 +17,7 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Pocket Hold'em";
 constexpr int CANVAS_WIDTH = int(Engine::CANVAS_WIDTH);
 constexpr int CANVAS_HEIGHT = int(Engine::CANVAS_HEIGHT);
-constexpr double FRAME_SECONDS = 1.0 / 60.0;
+constexpr double FRAME_SECONDS = Engine::FRAME_SECONDS;
 
 constexpr const char* NO_DISPLAY =
     "No display was found: set DISPLAY (or WAYLAND_DISPLAY) or run the game from a desktop session to open its "
