@@ -20,18 +20,9 @@
 #include "platform/Ui.h"
 #include "profile/GameUtils.h"
 #include "table_view/SoundManager.h"
+#include "table_view/UIController.h"
 
 namespace {
-// The tables on offer, from the cheapest up; the felt follows the table screen's own choice for the stake.
-struct Stake {
-    int32_t smallBlind;
-    const char* felt;
-};
-constexpr Stake STAKES[] = {
-    {10, "Sprites/Tables/table10"},       {50, "Sprites/Tables/table10"},     {200, "Sprites/Tables/table10"},
-    {1000, "Sprites/Tables/table100"},    {5000, "Sprites/Tables/table100"},  {20000, "Sprites/Tables/table1000"},
-    {100000, "Sprites/Tables/table1000"},
-};
 constexpr int STAKES_IN_FIRST_ROW = 4;
 
 constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
@@ -145,22 +136,22 @@ void BuildCentre(Node& root, HomeController* home) {
 
 Vec3 TablePosition(int index) {
     const bool firstRow = index < STAKES_IN_FIRST_ROW;
-    const int inRow = firstRow ? STAKES_IN_FIRST_ROW : static_cast<int>(std::size(STAKES)) - STAKES_IN_FIRST_ROW;
+    const int inRow = firstRow ? STAKES_IN_FIRST_ROW : static_cast<int>(std::size(HomeScreen::STAKES)) - STAKES_IN_FIRST_ROW;
     const int column = firstRow ? index : index - STAKES_IN_FIRST_ROW;
     return {(column - (inRow - 1) / 2.0f) * TABLE_SPACING_X, firstRow ? FIRST_ROW_Y : SECOND_ROW_Y, 0};
 }
 
-TableButton* BuildTableButton(Node* panel, const Stake& stake, Vec3 position) {
-    Button* button = Ui::IconButton(panel, "Table" + std::to_string(stake.smallBlind), stake.felt, position, TABLE_SIZE);
+TableButton* BuildTableButton(Node* panel, int32_t smallBlind, Vec3 position) {
+    Button* button = Ui::IconButton(panel, "Table" + std::to_string(smallBlind), UIController::FeltFor(smallBlind), position, TABLE_SIZE);
     Node* node = button->GetNode();
     auto* table = node->AddComponent<TableButton>();
     table->button = button;
     table->fadeGroup = node->AddComponent<FadeGroup>();
-    table->bet = stake.smallBlind;
+    table->bet = smallBlind;
     table->txtBet = Ui::Label(node, "Bet", "", {0, 2, 0}, {150, 52}, 40, Color::White(), true);
-    const std::string blinds = GameUtils::FormatMoney(stake.smallBlind) + "/" + GameUtils::FormatMoney(2 * int64_t{stake.smallBlind});
+    const std::string blinds = GameUtils::FormatMoney(smallBlind) + "/" + GameUtils::FormatMoney(2 * int64_t{smallBlind});
     Ui::Label(node, "Blinds", "Blinds " + blinds, {0, -TABLE_SIZE.y / 2 - 18, 0}, {TABLE_SIZE.x, 28}, 22, SOFT_WHITE);
-    const std::string needed = GameUtils::FormatMoney(SelectTablePanel::BLINDS_TO_SIT * stake.smallBlind);
+    const std::string needed = GameUtils::FormatMoney(SelectTablePanel::BLINDS_TO_SIT * smallBlind);
     Ui::Label(node, "Needed", "Min " + needed, {0, -TABLE_SIZE.y / 2 - 44, 0}, {TABLE_SIZE.x, 26}, 20, GOLD);
     button->onClick = [table] { table->OnClick(); };
     return table;
@@ -178,8 +169,8 @@ void BuildSelectTablePanel(Node& root, HomeController* home) {
     select->panel = panel;
     Button* close = RoundButton(panel, "CloseBtn", "Sprites/UI/icon_close", STAKE_CLOSE_POSITION, ROUND_BUTTON_SIZE);
     close->onClick = [select] { select->ClickCloseDialog(); };
-    for (int i = 0; i < static_cast<int>(std::size(STAKES)); ++i)
-        select->tableButtons.push_back(BuildTableButton(panel, STAKES[i], TablePosition(i)));
+    for (int i = 0; i < static_cast<int>(std::size(HomeScreen::STAKES)); ++i)
+        select->tableButtons.push_back(BuildTableButton(panel, HomeScreen::STAKES[i], TablePosition(i)));
     home->selectTablePanel = select;
 }
 }  // namespace

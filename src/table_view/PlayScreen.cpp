@@ -40,9 +40,6 @@ constexpr Color RING_COLOR{1, 0.82f, 0.25f, 1};
 // ---- the table ----
 constexpr Vec3 FELT_POSITION{0, -4, 0};
 constexpr Vec2 FELT_SIZE{1160, 560};
-constexpr const char* FELT_LOW = "Sprites/Tables/table10";
-constexpr const char* FELT_MIDDLE = "Sprites/Tables/table100";
-constexpr const char* FELT_HIGH = "Sprites/Tables/table1000";
 constexpr Vec3 DEALER_POSITION{0, 294, 0};
 constexpr Vec2 DEALER_SIZE{112, 112};
 constexpr const char* DEFAULT_DEALER = "Sprites/Dealers/0";
@@ -248,10 +245,10 @@ void BuildDesk(Node& root) {
 
 void BuildChrome(Node& root, UIController* ui) {
     Ui::Picture(&root, "Background", "Sprites/UI/background", {0, 0, 0}, CANVAS);
-    ui->table10 = Resources::Load(FELT_LOW);
-    ui->table100 = Resources::Load(FELT_MIDDLE);
-    ui->table1000 = Resources::Load(FELT_HIGH);
-    ui->imgTable = Ui::Picture(&root, "Felt", FELT_LOW, FELT_POSITION, FELT_SIZE);
+    ui->table10 = Resources::Load(UIController::FELT_LOW);
+    ui->table100 = Resources::Load(UIController::FELT_MIDDLE);
+    ui->table1000 = Resources::Load(UIController::FELT_HIGH);
+    ui->imgTable = Ui::Picture(&root, "Felt", UIController::FELT_LOW, FELT_POSITION, FELT_SIZE);
     ui->imgGirl = Ui::Picture(&root, "Dealer", DEFAULT_DEALER, DEALER_POSITION, DEALER_SIZE);
     ui->tableText = Ui::Label(&root, "Stake", "", STAKE_POSITION, {260, 30}, 22, {GOLD.r, GOLD.g, GOLD.b, 0.8f}, true);
 }

@@ -22,6 +22,13 @@ public:
     // Felts by stake: low below this small blind, high from the next.
     static constexpr int64_t MIDDLE_STAKE = 1000;
     static constexpr int64_t HIGH_STAKE = 10000;
+    static constexpr const char* FELT_LOW = "Sprites/Tables/table10";
+    static constexpr const char* FELT_MIDDLE = "Sprites/Tables/table100";
+    static constexpr const char* FELT_HIGH = "Sprites/Tables/table1000";
+    // The felt a table of this small blind is played on; the lobby draws its tables with it too.
+    static constexpr const char* FeltFor(int64_t smallBlind) {
+        return smallBlind >= HIGH_STAKE ? FELT_HIGH : smallBlind >= MIDDLE_STAKE ? FELT_MIDDLE : FELT_LOW;
+    }
 
     Node* settingPanel = nullptr;
     Node* backPanel = nullptr;

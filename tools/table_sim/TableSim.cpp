@@ -1,6 +1,7 @@
 #include "TableSim.h"
 #include <iterator>
 #include "SimOptions.h"
+#include "lobby/HomeScreen.h"
 #include "lobby/RatePanel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -13,8 +14,7 @@
 namespace {
 // Large steps, far above a frame, still well below every wait of the table (0.5 s and more).
 constexpr float STEP_SECONDS = 0.25f;
-// The lobby's stakes; a visit brings a balance of this many small blinds.
-constexpr int32_t STAKES[] = {10, 50, 200, 1000, 5000, 20000};
+// A visit brings a balance of this many small blinds.
 constexpr int64_t VISIT_BLINDS = 150;
 // A table that settles no hand in this much game time has stalled.
 constexpr double STALL_SECONDS = 600;
@@ -24,7 +24,8 @@ TableSim::TableSim(const SimOptions& options)
     : wanted_(options.hands), human_(options.seed), stakes_(options.seed ^ 0x5eedu) {}
 
 void TableSim::OpenTable(Engine& engine) {
-    const int32_t stake = STAKES[std::uniform_int_distribution<size_t>(0, std::size(STAKES) - 1)(stakes_)];
+    const auto& offered = HomeScreen::STAKES;  // the lobby's tables
+    const int32_t stake = offered[std::uniform_int_distribution<size_t>(0, std::size(offered) - 1)(stakes_)];
     JoinGameHelper::smallBlind = stake;
     UserProfile::SetMoney(VISIT_BLINDS * stake);
     engine.LoadScreen(PlayScreen::NAME);
