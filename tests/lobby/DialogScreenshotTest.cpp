@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <filesystem>
 #include "DialogTest.h"
 #include "lobby/DialogLayouts.h"
 #include "lobby/GirlPanel.h"
@@ -19,11 +18,6 @@ protected:
         DialogTest::SetUp();
         Ui::Picture(engine().ScreenRoot(), "Background", "Sprites/UI/background", {0, 0, 0}, {1280, 720});
     }
-    void Save(const std::string& name) {
-        const std::string path = ScreenshotPath(name);
-        ASSERT_TRUE(engine().SaveScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 10000u) << name;
-    }
 };
 }  // namespace
 
@@ -41,11 +35,14 @@ TEST_F(DialogScreenshots, EachDialogOpen) {
                       Shot{DialogLayouts::BuildRulePanel(root), "dialog_rules"}, Shot{girls, "dialog_dealer"}}) {
         shot.dialog->ShowDialog();
         Advance(0.3f);
-        Save(shot.name);
+        ASSERT_TRUE(shot.dialog->IsShown()) << shot.name;
+        EXPECT_EQ(shot.dialog->panel->LocalScale().x, 1.0f) << shot.name << " has finished opening";
+        SaveScreenshot(shot.name);
         shot.dialog->ClickCloseDialog();
         Advance(0.3f);
     }
     settings->GetNode()->SetActive(true);
     Tick();
-    Save("dialog_settings");
+    ASSERT_TRUE(settings->GetNode()->ActiveInHierarchy());
+    SaveScreenshot("dialog_settings");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include "LobbyTest.h"
 #include "lobby/SelectTablePanel.h"
@@ -11,11 +10,6 @@ class LobbyScreenshots : public LobbyTest {
 protected:
     LobbyScreenshots() : LobbyTest(EngineMode::Offscreen) {}
 
-    void Save(const std::string& name) {
-        const std::string path = ScreenshotPath(name);
-        ASSERT_TRUE(engine().SaveScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
-    }
 };
 }  // namespace
 
@@ -24,7 +18,7 @@ TEST_F(LobbyScreenshots, StartUpScreen) {
     Tick(2);
     Advance(1.5f);
     EXPECT_TRUE(Shown("Logo"));
-    Save("startup");
+    SaveScreenshot("startup");
 }
 
 TEST_F(LobbyScreenshots, LobbyWithItsGiftAndNotice) {
@@ -35,7 +29,7 @@ TEST_F(LobbyScreenshots, LobbyWithItsGiftAndNotice) {
     Home()->OnNotiSpin(true);
     Home()->SetNotice("Thanks for your feedback!");
     EXPECT_TRUE(Shown("GiftBtn"));
-    Save("lobby");
+    SaveScreenshot("lobby");
 }
 
 TEST_F(LobbyScreenshots, StakeDialogWithSomeStakesOutOfReach) {
@@ -44,5 +38,5 @@ TEST_F(LobbyScreenshots, StakeDialogWithSomeStakesOutOfReach) {
     Tap("PlayBtn");
     Advance(0.5f);
     EXPECT_TRUE(Home()->selectTablePanel->IsShown());
-    Save("stakes");
+    SaveScreenshot("stakes");
 }

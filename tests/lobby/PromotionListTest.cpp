@@ -22,6 +22,7 @@
 #include "platform/Web.h"
 #include "profile/UserProfile.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -125,12 +126,6 @@ std::map<std::string, std::string> Documents(const std::string& base) {
 constexpr auto DEADLINE = 30s;
 
 // Sets the promotion address the layout reads and puts it back afterwards.
-class PromoUrlOverride {
-public:
-    explicit PromoUrlOverride(const std::string& url) { setenv(PromoLayout::PROMO_URL_VARIABLE, url.c_str(), 1); }
-    ~PromoUrlOverride() { unsetenv(PromoLayout::PROMO_URL_VARIABLE); }
-};
-
 // What a promotion panel shows once its document has been handled.
 struct PromoView {
     std::vector<std::string> titles;
@@ -191,7 +186,7 @@ class PromotionList : public WithPromoServer<DialogTest> {
 protected:
     // Builds a promotion panel fed from `url` and runs its first frame, which starts the download.
     LoadJsonFromUrl* Build(const std::string& url) {
-        const PromoUrlOverride address(url);
+        const ScopedEnv address(PromoLayout::PROMO_URL_VARIABLE, url.c_str());
         LoadJsonFromUrl* list = PromoLayout::BuildPromotionPanel(engine().ScreenRoot(), {0, 0, 0});
         EXPECT_EQ(list->url, url);
         Tick();
@@ -216,7 +211,7 @@ protected:
 
     // Opens the lobby with its promotions fed from `url` and waits for them.
     void OpenLobbyWith(const std::string& url) {
-        const PromoUrlOverride address(url);
+        const ScopedEnv address(PromoLayout::PROMO_URL_VARIABLE, url.c_str());
         OpenLobby();
         ASSERT_TRUE(TickUntilDelivered());
     }
@@ -365,7 +360,5 @@ TEST_F(PromotionLobbyScreenshot, LobbyWithPromotions) {
     Advance(1);
     const PromoView shown = ShownBy(List());
     EXPECT_EQ(shown.icons, (std::vector<std::string>{"1", "icon_spin", "stack", "icon_gift", "placeholder"}));
-    const std::string path = ScreenshotPath("lobby_promotions");
-    ASSERT_TRUE(engine().SaveScreenshot(path));
-    EXPECT_GT(std::filesystem::file_size(path), 10'000u);
+    SaveScreenshot("lobby_promotions");
 }

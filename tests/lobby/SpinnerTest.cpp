@@ -201,16 +201,11 @@ namespace {
 class WheelScreenshot : public Wheel {
 protected:
     WheelScreenshot() : Wheel(EngineMode::Offscreen) {}
-    void Save(const std::string& name) {
-        const std::string path = ScreenshotPath(name);
-        ASSERT_TRUE(engine().SaveScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
-    }
 };
 }  // namespace
 
 TEST_F(WheelScreenshot, FreeAndAfterASpin) {
-    Save("wheel");
+    SaveScreenshot("wheel");
     Random::Seed(7);
     TapInDialog("SpinBtn");
     // Few, long frames: every frame of a turning wheel is drawn in software.
@@ -220,5 +215,5 @@ TEST_F(WheelScreenshot, FreeAndAfterASpin) {
     // The picture shows each wheel at rest with the paid sector under its pointer.
     EXPECT_GE(SectorUnderPointer(spinner->wheelCircle), 1);
     EXPECT_GE(SectorUnderPointer(spinner->wheelX), 0);
-    Save("wheel_after_spin");
+    SaveScreenshot("wheel_after_spin");
 }

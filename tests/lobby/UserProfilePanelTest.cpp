@@ -226,7 +226,5 @@ TEST_F(ProfileDialogScreenshot, ProfileDialog) {
     UserProfile::SetMoney(12'000);
     ads->rewardedReady = true;
     OpenProfile();
-    const std::string path = ScreenshotPath("profile_dialog");
-    ASSERT_TRUE(engine().SaveScreenshot(path));
-    EXPECT_GT(std::filesystem::file_size(path), 10'000u);
+    SaveScreenshot("profile_dialog");
 }

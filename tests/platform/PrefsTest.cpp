@@ -10,6 +10,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "FileBytes.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -214,11 +215,12 @@ TEST_F(PrefsTest, WithNoStoreAtAllReadsGiveDefaultsAndWritesAreLogged) {
 TEST_F(PrefsTest, UsedBeforeOpeningItOpensTheDataFolder) {
     Prefs::Close();
     const std::string dataFolder = At("made/on/demand");
-    setenv("POCKET_HOLDEM_DATA_DIR", dataFolder.c_str(), 1);
-    EXPECT_EQ(Prefs::DataFolder(), dataFolder);
-    Prefs::SetInt("Coins", 12);
-    Prefs::Close();
-    unsetenv("POCKET_HOLDEM_DATA_DIR");
+    {
+        const ScopedEnv folder("POCKET_HOLDEM_DATA_DIR", dataFolder.c_str());
+        EXPECT_EQ(Prefs::DataFolder(), dataFolder);
+        Prefs::SetInt("Coins", 12);
+        Prefs::Close();
+    }
     EXPECT_EQ(Query(dataFolder + "/prefs.sqlite", "SELECT value FROM prefs WHERE key = 'Coins'"),
               std::vector<std::string>{"12"});
 }

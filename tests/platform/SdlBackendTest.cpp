@@ -9,6 +9,7 @@
 #include <optional>
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 namespace fs = std::filesystem;
@@ -66,20 +67,6 @@ std::unique_ptr<Backend> StartBackend(EngineMode mode) {
     EXPECT_TRUE(backend) << error;
     return backend;
 }
-
-// Sets an environment variable (or removes it, for none) for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // An offscreen backend ready to draw a frame; Shot() ends the frame and reads it back from its PNG.
 class SdlOffscreenTest : public testing::Test {

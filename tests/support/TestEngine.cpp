@@ -112,6 +112,12 @@ void EngineTest::ReopenStore() {
     ASSERT_TRUE(Prefs::Open(data_.Path()));
 }
 
+void EngineTest::SaveScreenshot(const std::string& name) {
+    const std::string path = ScreenshotPath(name);
+    ASSERT_TRUE(engine().SaveScreenshot(path));
+    EXPECT_GT(fs::file_size(path), 10'000u) << path;
+}
+
 std::string ScreenshotPath(const std::string& name) {
     fs::create_directories(POCKET_HOLDEM_SCREENSHOT_DIR);
     return (fs::path(POCKET_HOLDEM_SCREENSHOT_DIR) / (name + ".png")).string();

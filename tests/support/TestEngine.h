@@ -59,6 +59,9 @@ protected:
     ScriptedAdService* InstallScriptedAds(const std::string& nodeName = "Ads");
     // From now on links the game opens are recorded in openedUrls instead.
     void RecordOpenedUrls();
+    // Draws the screen into the screenshots folder as `name`.png; a picture of any screen drawn over
+    // the generated art is far larger than an empty canvas.
+    void SaveScreenshot(const std::string& name);
 
     std::vector<std::string> openedUrls;
 

@@ -64,7 +64,7 @@ TEST_F(SoundCues, SoundSwitchedOffSilencesEveryCue) {
     IPlayer* holder = WaitForTurn();
     ASSERT_NE(holder, nullptr);
     holder->Fold();
-    RunToSettlement();
+    ASSERT_TRUE(RunToSettlement());
     EXPECT_TRUE(cues.empty());
     EXPECT_TRUE(Audio::MusicPlaying()) << "the music has its own switch";
 }

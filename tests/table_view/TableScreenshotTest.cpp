@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <filesystem>
 #include "platform/Slider.h"
 #include "table/TableFixture.h"
 #include "table_view/PlayerPanel.h"
@@ -10,11 +9,6 @@ class TableScreenshot : public TableTest {
 protected:
     TableScreenshot() : TableTest(EngineMode::Offscreen) {}
 
-    void Save(const std::string& name) {
-        const std::string path = ScreenshotPath(name);
-        ASSERT_TRUE(engine().SaveScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 10000u) << "a picture of a table, not an empty canvas";
-    }
 };
 }  // namespace
 
@@ -42,7 +36,7 @@ TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
     engine().TapNode(engine().ScreenRoot()->Find("RaiseBtn"));
     Game().playerPanel->raiseSlider->SetValue(0.3f);
     Tick();
-    Save("table_mid_hand");
+    SaveScreenshot("table_mid_hand");
 
     // The human answers through the panel, as a player does, so it is closed at the showdown.
     Node* callButton = engine().ScreenRoot()->Find("CallBtn");
@@ -55,5 +49,5 @@ TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
         },
         120));
     Advance(0.6f);
-    Save("table_showdown");
+    SaveScreenshot("table_showdown");
 }
