@@ -5,27 +5,20 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
+#include "platform/Ui.h"
 
 namespace {
-constexpr Color BACKDROP{0, 0, 0, 0.85f};
+constexpr float BACKDROP_ALPHA = 0.85f;
 constexpr Color PANEL{0.09f, 0.12f, 0.22f, 1};
 constexpr Color GOLD{1, 0.82f, 0.3f, 1};
 
-Text* AddText(Node* parent, const char* name, Vec3 position, Vec2 size, float fontSize, Color color) {
-    Node* node = parent->CreateChild(name);
-    node->SetLocalPosition(position);
-    node->SetSize(size);
-    Text* text = node->AddComponent<Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    return text;
-}
-}  // namespace
-
-namespace {
 double GameTimeNow() { return Engine::Current() ? Engine::Current()->GameTime() : 0; }
+
+std::string CountdownText(float left) {
+    return left <= 0 ? "Reward earned! Close to collect."
+                     : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
+}
 }  // namespace
 
 HouseAdService::~HouseAdService() { CloseOverlay(); }
@@ -44,34 +37,21 @@ void HouseAdService::ShowRewarded() {
     kind_ = Kind::Rewarded;
     earned_ = false;
     BuildOverlay("Watch to the end to collect your reward.");
+    caption_->SetText(CountdownText(REWARDED_SECONDS));
 }
 
 void HouseAdService::BuildOverlay(const char* message) {
     CloseOverlay();
     elapsed_ = 0;
-    overlay_ = host_->CreateChild("HouseAd");
+    overlay_ = Ui::Backdrop(host_, "HouseAd", BACKDROP_ALPHA)->GetNode();
     overlayAlive_ = overlay_->AliveToken();
-    overlay_->SetSize({1280, 720});
-    Image* backdrop = overlay_->AddComponent<Image>();
-    backdrop->SetColor(BACKDROP);
-    backdrop->SetBlocksInput(true);
-
-    Node* panel = overlay_->CreateChild("Panel");
-    panel->SetSize({760, 420});
-    Image* panelImage = panel->AddComponent<Image>();
-    panelImage->SetColor(PANEL);
-    panelImage->SetCornerRadius(28);
-    AddText(panel, "Title", {0, 120, 0}, {700, 80}, 54, GOLD)->SetText("Pocket Hold'em");
-    AddText(panel, "Message", {0, 20, 0}, {700, 60}, 30, Color::White())->SetText(message);
-    caption_ = AddText(panel, "Caption", {0, -90, 0}, {700, 60}, 32, GOLD);
-
-    Node* close = panel->CreateChild("Close");
-    close->SetLocalPosition({330, 160, 0});
-    close->SetSize({88, 88});
-    Image* closeImage = close->AddComponent<Image>();
-    closeImage->SetPicture(Resources::Load("Sprites/UI/icon_close"));
+    Node* panel = Ui::Box(overlay_, "Panel", PANEL, {0, 0, 0}, {760, 420}, 28)->GetNode();
+    Ui::Label(panel, "Title", "Pocket Hold'em", {0, 120, 0}, {700, 80}, 54, GOLD);
+    Ui::Label(panel, "Message", message, {0, 20, 0}, {700, 60}, 30);
+    caption_ = Ui::Label(panel, "Caption", "", {0, -90, 0}, {700, 60}, 32, GOLD);
+    Image* closeImage = Ui::Picture(panel, "Close", "Sprites/UI/icon_close", {330, 160, 0}, {88, 88});
     if (!closeImage->GetPicture()) closeImage->SetColor({0.4f, 0.4f, 0.45f, 1});
-    closeButton_ = close->AddComponent<Button>();
+    closeButton_ = closeImage->GetNode()->AddComponent<Button>();
     closeButton_->SetHotkey(Key::Escape);
     closeButton_->onClick = [this] {
         closing_ = kind_;
@@ -98,8 +78,8 @@ void HouseAdService::Tick(float dt) {
     }
     const float left = REWARDED_SECONDS - elapsed_;
     earned_ = left <= 0;
-    caption_->SetText(earned_ ? "Reward earned! Close to collect."
-                              : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+    // The caption changes once a second.
+    if (std::ceil(left) != std::ceil(left + dt)) caption_->SetText(CountdownText(left));
 }
 
 void HouseAdService::RaiseClosed() {
