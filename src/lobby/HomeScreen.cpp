@@ -59,9 +59,7 @@ constexpr Vec3 PROMOTION_POSITION{0, -298, 0};
 
 // The stake dialog.
 constexpr Vec2 STAKE_PANEL_SIZE{980, 560};
-constexpr Vec3 STAKE_TITLE_POSITION{0, 230, 0};
 constexpr Vec3 STAKE_HINT_POSITION{0, 178, 0};
-constexpr Vec3 STAKE_CLOSE_POSITION{STAKE_PANEL_SIZE.x / 2 - 58, STAKE_PANEL_SIZE.y / 2 - 58, 0};
 constexpr Vec2 TABLE_SIZE{210, 100};
 constexpr float TABLE_SPACING_X = 232;
 constexpr float FIRST_ROW_Y = 82;
@@ -158,17 +156,11 @@ TableButton* BuildTableButton(Node* panel, int32_t smallBlind, Vec3 position) {
 }
 
 void BuildSelectTablePanel(Node& root, HomeController* home) {
-    Node* dialog = root.CreateChild("SelectTablePanel");
-    dialog->SetActive(false);
-    Ui::Backdrop(dialog, "Backdrop");
-    Node* panel = Ui::Picture(dialog, "Panel", "Sprites/UI/panel", {0, 0, 0}, STAKE_PANEL_SIZE)->GetNode();
-    Ui::Label(panel, "Title", "Choose your table", STAKE_TITLE_POSITION, {600, 56}, 40, GOLD, true);
+    auto* select = DialogLayouts::BuildDialog<SelectTablePanel>(&root, "SelectTablePanel", "Choose your table",
+                                                                STAKE_PANEL_SIZE);
+    Node* panel = select->panel;
     Ui::Label(panel, "Hint", "A table opens when your coins cover twenty small blinds.", STAKE_HINT_POSITION, {800, 32},
               22, SOFT_WHITE);
-    auto* select = dialog->AddComponent<SelectTablePanel>();
-    select->panel = panel;
-    Button* close = RoundButton(panel, "CloseBtn", "Sprites/UI/icon_close", STAKE_CLOSE_POSITION, ROUND_BUTTON_SIZE);
-    close->onClick = [select] { select->ClickCloseDialog(); };
     for (int i = 0; i < static_cast<int>(std::size(HomeScreen::STAKES)); ++i)
         select->tableButtons.push_back(BuildTableButton(panel, HomeScreen::STAKES[i], TablePosition(i)));
     home->selectTablePanel = select;

@@ -9,7 +9,6 @@
 #include "lobby/WheelCircle.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -32,13 +31,11 @@ constexpr std::array<int64_t, 8> MULTIPLIER_SECTORS = {1, 2, 10, 1, 3, 1, 2, 5};
 
 // ---- look ----
 
-constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
 constexpr Color GOLD{1, 0.85f, 0.4f, 1};
 constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
 constexpr Color NOTICE_COLOR{1, 0.93f, 0.55f, 1};
 
 constexpr Vec2 PANEL_SIZE{1180, 690};
-constexpr Vec3 TITLE_POSITION{0, 296, 0};
 
 struct WheelLook {
     const char* name;
@@ -106,16 +103,8 @@ TimeManager* RewardLayouts::BuildSpinClock(Node* parent) {
 }
 
 Spinner* RewardLayouts::BuildSpinner(Node* parent) {
-    Node* root = Ui::Group(parent, "Spinner", {0, 0, 0}, CANVAS);
-    // Hidden before its components are added, so they wake when the dialog is first shown, with their
-    // fields filled.
-    root->SetActive(false);
-    Ui::Backdrop(root, "Backdrop");
-    Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, PANEL_SIZE)->GetNode();
-    Ui::Label(panel, "Title", "Lucky Spin", TITLE_POSITION, {420, 60}, 44, GOLD, true);
-
-    auto* spinner = root->AddComponent<Spinner>();
-    spinner->panel = panel;
+    auto* spinner = DialogLayouts::BuildDialog<Spinner>(parent, "Spinner", "Lucky Spin", PANEL_SIZE);
+    Node* panel = spinner->panel;
     spinner->wheelCircle = BuildWheel(panel, COIN_WHEEL, COIN_SECTORS);
     spinner->wheelX = BuildWheel(panel, MULTIPLIER_WHEEL, MULTIPLIER_SECTORS);
     Ui::Label(panel, "Times", "x", TIMES_POSITION, {60, 60}, 56, GOLD, true);
@@ -128,7 +117,6 @@ Spinner* RewardLayouts::BuildSpinner(Node* parent) {
     spinner->skipBtn = skip->GetNode();
     spinner->timeText = BuildCountdown(panel);
     spinner->notifiText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);
-    DialogLayouts::BuildCloseButton(panel, PANEL_SIZE)->onClick = [spinner] { spinner->_ClickCloseBtn(); };
     return spinner;
 }
 

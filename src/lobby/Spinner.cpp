@@ -75,8 +75,11 @@ void Spinner::_ClickSkipBtn() {
         });
 }
 
-void Spinner::_ClickCloseBtn() {
+void Spinner::_ClickCloseBtn() { ClickCloseDialog(); }
+
+// Every way of closing waits for a spin to end: a hidden wheel would hold its payout until shown again.
+void Spinner::ClickCloseDialog() {
     if (onSpin) return;
     notifiText->SetText("");
-    ClickCloseDialog();
+    BaseDialog::ClickCloseDialog();
 }

@@ -33,6 +33,7 @@ public:
     void Spin();
     void _ClickSkipBtn();
     void _ClickCloseBtn();
+    void ClickCloseDialog() override;
 
     void OnEnable() override;
     void Update(float dt) override;
