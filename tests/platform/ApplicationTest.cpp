@@ -3,12 +3,14 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "platform/Log.h"
+#include "support/TestEngine.h"
 
 namespace {
 
 struct ApplicationTest : testing::Test {
     std::vector<std::string> opened;
-    std::vector<std::string> errors;
+    LogCapture log;
+    std::vector<std::string>& errors = log.Errors();
     bool openerAnswer = true;
 
     void SetUp() override {
@@ -16,13 +18,9 @@ struct ApplicationTest : testing::Test {
             opened.push_back(url);
             return openerAnswer;
         });
-        Log::SetListener([this](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Error) errors.push_back(line);
-        });
     }
     void TearDown() override {
         Application::SetUrlOpener({});
-        Log::SetListener({});
     }
 };
 

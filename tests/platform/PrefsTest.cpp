@@ -26,20 +26,17 @@ struct PrefsTest : testing::Test {
     TempFolder folder;
 
     std::string At(const std::string& name) const { return folder.Path() + "/" + name; }
-    std::vector<std::string> errors;
+    LogCapture log;
+    std::vector<std::string>& errors = log.Errors();
 
     void SetUp() override {
         Log::SetEcho(false);
-        Log::SetListener([this](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Error) errors.push_back(line);
-        });
         Clock::SetSource([] { return FIXED_NOW; });
         ASSERT_TRUE(Prefs::Open(folder.Path()));
     }
     void TearDown() override {
         Prefs::Close();
         Clock::SetSource({});
-        Log::SetListener({});
         Log::SetEcho(true);
     }
     std::string StoreFile() const { return At("prefs.sqlite"); }
@@ -216,7 +213,7 @@ TEST_F(PrefsTest, UsedBeforeOpeningItOpensTheDataFolder) {
     Prefs::Close();
     const std::string dataFolder = At("made/on/demand");
     {
-        const ScopedEnv folder("POCKET_HOLDEM_DATA_DIR", dataFolder.c_str());
+        const ScopedEnv dataDir("POCKET_HOLDEM_DATA_DIR", dataFolder.c_str());
         EXPECT_EQ(Prefs::DataFolder(), dataFolder);
         Prefs::SetInt("Coins", 12);
         Prefs::Close();

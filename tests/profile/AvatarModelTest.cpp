@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         ProfileTest::SetUp();
         previousRoot = Resources::Root();
-        const fs::path assets = folder / "assets";
+        const fs::path assets = fs::path(folder.Path()) / "assets";
         for (const std::string& name : BOT_NAMES) WritePicture(assets / "Sprites/Avatars" / (name + ".png"));
         WritePicture(assets / "Sprites/PlayerAvatars/0.png");
         WritePicture(assets / "Sprites/PlayerAvatars/3.png");

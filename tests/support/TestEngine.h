@@ -27,6 +27,8 @@ public:
     bool Contains(const std::string& fragment) const;
     bool ContainsError(const std::string& fragment) const;
     const std::vector<std::string>& Lines() const { return lines_; }
+    // The error lines alone; a test may clear them between steps.
+    std::vector<std::string>& Errors() { return errors_; }
 
 private:
     std::vector<std::string> lines_;
