@@ -47,15 +47,6 @@ protected:
     }
     int Clicks() const { return Count(Audio::Event::Cue, SoundManager::Instance()->clickBtnClip); }
 
-    void TapAt(Vec2 point) {
-        InputEvent event;
-        event.position = point;
-        event.type = InputEvent::Type::PointerDown;
-        engine().HandleInput(event);
-        event.type = InputEvent::Type::PointerUp;
-        engine().HandleInput(event);
-    }
-
     // Taps a node found by its path under `root`, failing the test when there is none.
     void Tap(const Node* root, const std::string& path) {
         Node* node = root->Find(path);

@@ -43,16 +43,9 @@ protected:
     void OpenLobby() { Open("Home"); }
 
     HomeController* Home() const { return HomeController::Instance(); }
-    Node* Find(const std::string& path) const { return engine_->ScreenRoot()->Find(path); }
     bool Shown(const std::string& path) const {
         Node* node = Find(path);
         return node && node->ActiveInHierarchy();
-    }
-    // Taps a node of the current screen as a player would, failing the test when there is none.
-    void Tap(const std::string& path) {
-        Node* node = Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        engine().TapNode(node);
     }
     int CuesOf(const std::string& path) const {
         int count = 0;

@@ -28,12 +28,6 @@ protected:
         event.position = at;
         engine().HandleInput(event);
     }
-    void Key(::Key key) {
-        InputEvent event;
-        event.type = InputEvent::Type::KeyDown;
-        event.key = key;
-        engine().HandleInput(event);
-    }
     Node* root() { return engine().ScreenRoot(); }
 };
 }  // namespace
@@ -77,14 +71,14 @@ TEST_F(Input, HotkeysPressTheirButtonOnlyWhenATapCouldReachIt) {
     int clicks = 0;
     Button* button = AddButton(root(), "fold", {0, 0, 0}, &clicks);
     button->SetHotkey(Key::F);
-    Key(Key::F);
+    PressKey(Key::F);
     EXPECT_EQ(clicks, 1);
-    Key(Key::C);
+    PressKey(Key::C);
     EXPECT_EQ(clicks, 1);
     Node* dialog = root()->CreateChild("dialog");
     dialog->SetSize({1280, 720});
     dialog->AddComponent<Image>()->SetBlocksInput(true);
-    Key(Key::F);
+    PressKey(Key::F);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -135,9 +129,9 @@ TEST_F(Input, TextInputTakesWholeCharactersUpToItsLimit) {
     typed.text = "Zoë 日本語";
     engine().HandleInput(typed);
     EXPECT_EQ(input->GetText(), "Zoë 日");
-    Key(Key::Backspace);
+    PressKey(Key::Backspace);
     EXPECT_EQ(input->GetText(), "Zoë ");
-    Key(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_FALSE(input->Focused());
     EXPECT_EQ(ended, "Zoë ");
     EXPECT_EQ(input->textView->GetText(), "Zoë ");

@@ -112,6 +112,30 @@ void EngineTest::ReopenStore() {
     ASSERT_TRUE(Prefs::Open(data_.Path()));
 }
 
+Node* EngineTest::Find(const std::string& path) const { return engine_->ScreenRoot()->Find(path); }
+
+void EngineTest::Tap(const std::string& path) {
+    Node* node = Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    engine().TapNode(node);
+}
+
+void EngineTest::TapAt(Vec2 point) {
+    InputEvent event;
+    event.position = point;
+    event.type = InputEvent::Type::PointerDown;
+    engine().HandleInput(event);
+    event.type = InputEvent::Type::PointerUp;
+    engine().HandleInput(event);
+}
+
+void EngineTest::PressKey(Key key) {
+    InputEvent event;
+    event.type = InputEvent::Type::KeyDown;
+    event.key = key;
+    engine().HandleInput(event);
+}
+
 void EngineTest::SaveScreenshot(const std::string& name) {
     const std::string path = ScreenshotPath(name);
     ASSERT_TRUE(engine().SaveScreenshot(path));

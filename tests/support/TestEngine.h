@@ -61,6 +61,13 @@ protected:
     ScriptedAdService* InstallScriptedAds(const std::string& nodeName = "Ads");
     // From now on links the game opens are recorded in openedUrls instead.
     void RecordOpenedUrls();
+    // A node of the current screen by its path, or none.
+    Node* Find(const std::string& path) const;
+    // Taps a node of the current screen as a player would, failing the test when there is none.
+    void Tap(const std::string& path);
+    // Presses and releases the pointer at a canvas point.
+    void TapAt(Vec2 point);
+    void PressKey(Key key);
     // Draws the screen into the screenshots folder as `name`.png; a picture of any screen drawn over
     // the generated art is far larger than an empty canvas.
     void SaveScreenshot(const std::string& name);

@@ -12,14 +12,6 @@ namespace {
 class ActionPanel : public TableTest {
 protected:
     PlayerPanel& Panel() { return *Game().playerPanel; }
-    Node* Find(const std::string& name) { return engine().ScreenRoot()->Find(name); }
-    void Tap(const std::string& name) { engine().TapNode(Find(name)); }
-    void Press(Key key) {
-        InputEvent event;
-        event.type = InputEvent::Type::KeyDown;
-        event.key = key;
-        engine().HandleInput(event);
-    }
 
     // Four seats with the human in the big blind (the button on seat 2); the bots call round to the
     // human, who then has nothing to call. Returns when the panel is open.
@@ -125,7 +117,7 @@ TEST_F(ActionPanel, ASecondPressIsRefusedUntilThePanelOpensAgain) {
     Tap("CallBtn");
     Tap("CallBtn");
     Tap("FoldBtn");
-    Press(Key::R);
+    PressKey(Key::R);
     Tap("RaiseBtn");
     EXPECT_EQ(Human()->state, IPlayer::State::Check);
     EXPECT_EQ(Human()->money->total, stack);
@@ -142,15 +134,15 @@ TEST_F(ActionPanel, ASecondPressIsRefusedUntilThePanelOpensAgain) {
 
 TEST_F(ActionPanel, DesktopKeysPressFoldCheckAndRaise) {
     HumanInTheBigBlindUnraised();
-    Press(Key::R);
+    PressKey(Key::R);
     EXPECT_TRUE(Panel().raisePanel->ActiveSelf());
-    Press(Key::C);
+    PressKey(Key::C);
     EXPECT_EQ(Human()->state, IPlayer::State::Check);
 
     engine().LoadScreen("Startup");
     Tick();
     HumanInTheBigBlindUnraised();
-    Press(Key::F);
+    PressKey(Key::F);
     EXPECT_EQ(Human()->state, IPlayer::State::Fold);
 }
 

@@ -8,10 +8,7 @@
 #include "table_view/SoundManager.h"
 
 namespace {
-class TableScreen : public TableTest {
-protected:
-    Node* Find(const std::string& name) { return engine().ScreenRoot()->Find(name); }
-};
+class TableScreen : public TableTest {};
 
 struct FeltCase {
     int32_t smallBlind;
