@@ -267,6 +267,9 @@ void HandEvaluator::FillTables(Tables& tables) {
             FillOutcomes(tables.seven, 7, shares, idOf))
             break;
     }
+    for (int card = 0; card < MAX_CARDS; ++card)
+        for (int position = 0; position < MAX_CARDS; ++position)
+            tables.atPosition[card][position] = uint64_t(card) << (8 * position);
     for (int rank = 0; rank < RANKS; ++rank)
         for (int suit = 0; suit < SUITS; ++suit) {
             int raw = RawCard(rank, suit);
@@ -277,12 +280,12 @@ void HandEvaluator::FillTables(Tables& tables) {
 
 void HandEvaluator::Prepare() { GetTables(); }
 
-int HandEvaluator::EvaluateFlush(uint64_t mask, int suit, const uint8_t* inOrder, Best& best) {
+int HandEvaluator::EvaluateFlush(uint64_t mask, int suit, uint64_t byPosition, Best& best) {
     std::array<int, BEST_SIZE> ranks;
     int category = FlushRanks(RanksOfSuit(mask, suit), ranks);
     for (int i = 0; i < BEST_SIZE; ++i) {
         uint64_t below = (uint64_t(1) << CardBit(ranks[i], suit)) - 1;
-        best[i] = inOrder[std::popcount(mask & below)];
+        best[i] = uint8_t(byPosition >> (8 * std::popcount(mask & below)));
     }
     return category;
 }

@@ -4,8 +4,14 @@
 #include <cassert>
 #include <bit>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <span>
+#if defined(__SSSE3__)
+#include <tmmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
 
 // The hand ranking core: five to seven cards in, the hand category and the positions of the best five
 // out. It allocates nothing per call: besides the few evaluations of a street it is meant to carry
@@ -74,8 +80,10 @@ private:
     // the shares leave clear. Without a flush (97 % of seven-card hands) the outcome depends only on the
     // rank counts: a perfect hash, built once from the ranking rules, leads to one of about a hundred
     // outcomes, each naming the category and where in rank order each place of the best five stands.
-    // No branch depends on the category, so a stream of unrelated hands keeps the processor's pipeline
-    // full, and the whole path is inline because a call costs as much as a third of an evaluation.
+    // The cards' positions are gathered into one word, a byte per position holding the card there, so
+    // one byte shuffle takes the best five out of it. No branch depends on the category, so a stream
+    // of unrelated hands keeps the processor's pipeline full, and the whole path is inline because a
+    // call costs as much as a third of an evaluation.
     static constexpr int RANKS = 13;
     static constexpr int SUITS = 4;
     static constexpr int RAW_CARDS = 14 + 256 * SUITS + 1;  // room for every card read as a number
@@ -112,6 +120,8 @@ private:
         uint64_t bitsBelow[RAW_CARDS] = {};
         uint64_t cardHash[RAW_CARDS] = {};
         Outcome outcomes[MAX_OUTCOMES] = {};
+        // By card index and position in rank order: the index in that position's byte of a word.
+        uint64_t atPosition[MAX_CARDS][MAX_CARDS] = {};
         OutcomeTable<13> five;
         OutcomeTable<15> six;
         OutcomeTable<16> seven;
@@ -141,7 +151,8 @@ private:
 
     template <int COUNT>
     static int EvaluateCount(const Card* cards, Best& best);
-    static int EvaluateFlush(uint64_t mask, int suit, const uint8_t* inOrder, Best& best);
+    static int EvaluateFlush(uint64_t mask, int suit, uint64_t byPosition, Best& best);
+    static void PickBest(uint64_t byPosition, const Outcome& outcome, Best& best);
 };
 
 template <int COUNT>
@@ -159,16 +170,42 @@ template <int COUNT>
         mask += below[i];
         hash += tables.cardHash[read];
     }
-    uint8_t inOrder[8];  // the positions of the cards in rank order
+    // Byte p holds the index of the card at position p in rank order (card 0 adds nothing). Each
+    // card's byte comes out of a table by card and position: shifting it into place would take three
+    // arithmetic operations instead of one load, and this stretch is bound by the processor's
+    // arithmetic units (with the shifts an evaluation took a sixth longer).
+    uint64_t byPosition = 0;
 #pragma GCC unroll 7
-    for (int i = 0; i < COUNT; ++i) inOrder[std::popcount(mask & below[i])] = uint8_t(i);
+    for (int i = 1; i < COUNT; ++i) byPosition |= tables.atPosition[i][std::popcount(mask & below[i])];
     if (uint32_t flush = uint32_t(hash) & SUIT_COUNTER_TOPS) [[unlikely]]
-        return EvaluateFlush(mask, std::countr_zero(flush) / 4, inOrder, best);
+        return EvaluateFlush(mask, std::countr_zero(flush) / 4, byPosition, best);
 
     const Outcome& outcome = tables.Lookup<COUNT>(hash);
-#pragma GCC unroll 5
-    for (int i = 0; i < BEST_SIZE; ++i) best[i] = inOrder[outcome.order[i]];
+    PickBest(byPosition, outcome, best);
     return outcome.category;
+}
+
+// Each place of the best five takes the byte of byPosition its outcome names. Where the processor has
+// a byte shuffle that is one instruction; picked one by one, the five bytes make an evaluation take a
+// third longer.
+[[gnu::always_inline]] inline void HandEvaluator::PickBest(uint64_t byPosition, const Outcome& outcome, Best& best) {
+    static_assert(BEST_SIZE == 5 && sizeof(Outcome) == 8 && offsetof(Outcome, order) == 0,
+                  "an outcome is read as eight indices, of which the first five count");
+    uint64_t picked;
+#if defined(__SSSE3__)
+    const __m128i order = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&outcome));
+    picked = uint64_t(_mm_cvtsi128_si64(_mm_shuffle_epi8(_mm_cvtsi64_si128(int64_t(byPosition)), order)));
+#elif defined(__ARM_NEON)
+    const uint8x8_t order = vld1_u8(reinterpret_cast<const uint8_t*>(&outcome));
+    picked = vget_lane_u64(vreinterpret_u64_u8(vtbl1_u8(vcreate_u8(byPosition), order)), 0);
+#else
+    picked = 0;
+    for (int i = 0; i < BEST_SIZE; ++i) picked |= ((byPosition >> (8 * outcome.order[i])) & 0xFF) << (8 * i);
+#endif
+    // The first five bytes, the machine being little-endian; written as four and one, since a copy of
+    // five went through the stack.
+    std::memcpy(best.data(), &picked, 4);
+    best[4] = uint8_t(picked >> 32);
 }
 
 [[gnu::always_inline]] inline int HandEvaluator::Evaluate(std::span<const Card> cards, Best& best) {
