@@ -4,7 +4,6 @@
 #include "platform/Node.h"
 
 namespace {
-constexpr Color LIT{1, 1, 1, 1};
 constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
@@ -26,6 +25,6 @@ void Card::OffSpite() {
     OnWin();
 }
 
-void Card::OnWin() { imgCard->SetColor(LIT); }
+void Card::OnWin() { imgCard->SetColor(Color::White()); }
 
 void Card::OffWin() { imgCard->SetColor(DIMMED); }

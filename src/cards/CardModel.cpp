@@ -4,18 +4,24 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
+namespace {
+// The 52 cards in deck order: by value from 2 to the ace, each value's suits from 1 to 4.
+template <class Visit>
+void ForEveryCard(Visit visit) {
+    for (int value = 2; value <= 14; ++value)
+        for (int suit = 1; suit <= 4; ++suit) visit(value, suit);
+}
+}  // namespace
+
 std::string CardModel::CardId(int value, int suit) { return std::to_string(value) + "_" + std::to_string(suit); }
 
 void CardModel::SpawnListCard() {
     listCard.clear();
-    for (int value = 2; value <= 14; ++value)
-        for (int suit = 1; suit <= 4; ++suit) {
-            auto card = std::make_shared<CardType>();
-            card->value = value;
-            card->suit = suit;
-            card->id = CardId(value, suit);
-            listCard.push_back(std::move(card));
-        }
+    ForEveryCard([](int value, int suit) {
+        auto card = std::make_shared<CardType>();
+        card->Init(value, suit, CardId(value, suit));
+        listCard.push_back(std::move(card));
+    });
     Log::Info("Done Spawn List Cards");
 }
 
@@ -37,11 +43,10 @@ int32_t CardModel::GetNumCardGot() { return DECK_SIZE - GetNumCardNotGot(); }
 void CardModel::LoadDicSpites() {
     dicSprite.clear();
     AddSprite(BACK_ID, LoadSprite(BACK_ID));
-    for (int value = 2; value <= 14; ++value)
-        for (int suit = 1; suit <= 4; ++suit) {
-            const std::string id = CardId(value, suit);
-            AddSprite(id, LoadSprite(id));
-        }
+    ForEveryCard([](int value, int suit) {
+        const std::string id = CardId(value, suit);
+        AddSprite(id, LoadSprite(id));
+    });
     // The table screen's set-up is also where the ranking tables get built, so that the first flop does
     // not stall on them.
     HandEvaluator::Prepare();

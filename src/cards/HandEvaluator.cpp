@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int RANKS = 13;  // rank r is the value r + 2
-constexpr int SUITS = 4;
+constexpr int RANKS = HandEvaluator::RANKS;
+constexpr int SUITS = HandEvaluator::SUITS;
 constexpr int ACE_RANK = RANKS - 1;
 constexpr int BEST = HandEvaluator::BEST_SIZE;
 
-int HighBit(uint32_t mask) { return 31 - __builtin_clz(mask); }
-int LowBit(uint32_t mask) { return __builtin_ctz(mask); }
+int HighBit(uint32_t mask) { return std::bit_width(mask) - 1; }
+int LowBit(uint32_t mask) { return std::countr_zero(mask); }
 uint32_t Without(uint32_t mask, int bit) { return mask & ~(1u << bit); }
 uint32_t KeepHighest(uint32_t mask, int keep) {
     for (int count = std::popcount(mask); count > keep; --count) mask &= mask - 1;

@@ -45,6 +45,8 @@ public:
     static constexpr int STRAIGHT_FLUSH = 9;
     static constexpr int ROYAL_FLUSH = 10;
 
+    static constexpr int RANKS = 13;  // rank r is the value r + 2
+    static constexpr int SUITS = 4;
     static constexpr int MIN_CARDS = 5;
     static constexpr int MAX_CARDS = 7;
     static constexpr int BEST_SIZE = 5;
@@ -84,8 +86,6 @@ private:
     // one byte shuffle takes the best five out of it. No branch depends on the category, so a stream
     // of unrelated hands keeps the processor's pipeline full, and the whole path is inline because a
     // call costs as much as a third of an evaluation.
-    static constexpr int RANKS = 13;
-    static constexpr int SUITS = 4;
     static constexpr int RAW_CARDS = 14 + 256 * SUITS + 1;  // room for every card read as a number
     // The suit counters start at 3, so a suit holding five cards or more sets the top bit of its counter.
     static constexpr uint64_t SUIT_COUNTERS_START = 0x3333;
