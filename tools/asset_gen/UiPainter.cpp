@@ -19,6 +19,15 @@ void RaisedBar(Canvas& c, float x, float y, float w, float h, float radius, Colo
 Sdf Plate(float w, float h, float radius) {
     return Sdf::RoundedRect(1, 1, w - 2, h - 2, radius);
 }
+
+// A plate filling its whole picture: a top-to-bottom gradient inside a thin rim.
+Canvas RimmedPlate(int width, int height, float radius, const ColorRamp& face, Color rim, float rimWidth = 1.5f) {
+    Canvas c(width, height);
+    const Sdf plate = Plate(width, height, radius);
+    c.Fill(plate, Paint::Vertical(0, height, face));
+    c.Fill(plate.Grown(-rimWidth / 2).Outline(rimWidth), rim);
+    return c;
+}
 }  // namespace
 
 Canvas UiPainter::Button(Color light, Color dark) {
@@ -65,19 +74,13 @@ Canvas UiPainter::Banner() {
 }
 
 Canvas UiPainter::Status() {
-    Canvas c(120, 36);
-    const Sdf plate = Plate(120, 36, 12);
-    c.Fill(plate, Paint::Vertical(0, 36, ColorRamp(Color::Hex(0x24345C, 0.92f), Color::Hex(0x0B1226, 0.92f))));
-    c.Fill(plate.Grown(-0.75f).Outline(1.5f), Color::White(0.3f));
-    return c;
+    return RimmedPlate(120, 36, 12, ColorRamp(Color::Hex(0x24345C, 0.92f), Color::Hex(0x0B1226, 0.92f)),
+                       Color::White(0.3f));
 }
 
 Canvas UiPainter::NamePlate() {
-    Canvas c(180, 56);
-    const Sdf plate = Plate(180, 56, 16);
-    c.Fill(plate, Paint::Vertical(0, 56, ColorRamp(Color::Hex(0x1A2540, 0.78f), Color::Hex(0x05080F, 0.78f))));
-    c.Fill(plate.Grown(-0.75f).Outline(1.5f), Palette::GOLD.WithAlpha(0.55f));
-    return c;
+    return RimmedPlate(180, 56, 16, ColorRamp(Color::Hex(0x1A2540, 0.78f), Color::Hex(0x05080F, 0.78f)),
+                       Palette::GOLD.WithAlpha(0.55f));
 }
 
 Canvas UiPainter::Ring() {
@@ -120,11 +123,7 @@ Canvas UiPainter::FoldMark() {
 }
 
 Canvas UiPainter::SliderTrack() {
-    Canvas c(400, 24);
-    const Sdf track = Plate(400, 24, 11);
-    c.Fill(track, Paint::Vertical(0, 24, ColorRamp(Color::Hex(0x060A14), Color::Hex(0x1C2846))));
-    c.Fill(track.Grown(-0.75f).Outline(1.5f), Color::White(0.18f));
-    return c;
+    return RimmedPlate(400, 24, 11, ColorRamp(Color::Hex(0x060A14), Color::Hex(0x1C2846)), Color::White(0.18f));
 }
 
 Canvas UiPainter::SliderFill() {
@@ -145,11 +144,7 @@ Canvas UiPainter::SliderHandle() {
 }
 
 Canvas UiPainter::InputField() {
-    Canvas c(400, 64);
-    const Sdf field = Plate(400, 64, 14);
-    c.Fill(field, Paint::Vertical(0, 64, ColorRamp(Color::Hex(0xE6EAF0), Color::Hex(0xFAFBFD))));
-    c.Fill(field.Grown(-1).Outline(2), Color::Hex(0x7F8BA0));
-    return c;
+    return RimmedPlate(400, 64, 14, ColorRamp(Color::Hex(0xE6EAF0), Color::Hex(0xFAFBFD)), Color::Hex(0x7F8BA0), 2);
 }
 
 Canvas UiPainter::Placeholder() {
