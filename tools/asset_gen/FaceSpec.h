@@ -7,11 +7,12 @@ struct FaceSpec {
     enum class Hair { Short, SidePart, Spiky, Curly, Long, Bob, Bun, Ponytail, Bald, Buzz };
     enum class Outfit { Tee, Collar, Hoodie, Blouse, DealerVest };
 
-    std::string name;
-    Color background;
-    Color skin;
-    Color hair;
-    Color outfit;
+    // Every field has a default, so a face's optional details can be named on their own: {.grin = true}.
+    std::string name{};
+    Color background{};
+    Color skin{};
+    Color hair{};
+    Color outfit{};
     Hair hairStyle = Hair::Short;
     Outfit outfitStyle = Outfit::Tee;
     Color eyes = Color::Hex(0x3B2A1E);
