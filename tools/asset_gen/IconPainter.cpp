@@ -1,5 +1,4 @@
 #include "IconPainter.h"
-#include <cmath>
 #include <string>
 #include "AssetFolder.h"
 #include "Palette.h"
@@ -79,10 +78,8 @@ Canvas IconPainter::Spin() {
     const Sdf wheel = Sdf::Circle(hub, 26);
     Shadowed(c, wheel);
     c.Fill(wheel, Paint::Custom([hub](Point p) {
-               const Point v = p - hub;
-               float deg = std::atan2(v.x, -v.y) * 180 / 3.14159265f + 22.5f;
-               if (deg < 0) deg += 360;
-               return static_cast<int>(deg / 45) % 2 ? Color::Hex(0xD63A3A) : Color::Hex(0x243A8C);
+               const int sector = static_cast<int>(((p - hub).ClockDegrees() + 22.5f) / 45);
+               return sector % 2 ? Color::Hex(0xD63A3A) : Color::Hex(0x243A8C);
            }));
     c.Fill(Sdf::Ring(hub, 25, 4), Paint::Vertical(8, 60, Palette::Gold()));
     c.Fill(Sdf::Circle(hub, 5), Palette::GOLD);

@@ -17,4 +17,9 @@ struct Point {
         return {std::sin(radians), -std::cos(radians)};
     }
     static Point OnCircle(Point centre, float radius, float degrees) { return centre + Clock(degrees) * radius; }
+    // The other way round: this direction's clock angle, 0..360.
+    float ClockDegrees() const {
+        const float degrees = std::atan2(x, -y) * 180.0f / 3.14159265f;
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
 };

@@ -18,11 +18,6 @@ float SegmentDistance(Point p, Point a, Point b) {
     return (pa - ba * h).Length();
 }
 
-float ClockAngleOf(Point v) {
-    float degrees = std::atan2(v.x, -v.y) * 180.0f / 3.14159265f;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-
 bool AngleWithin(float angle, float from, float to) {
     const float span = std::fmod(to - from + 720.0f, 360.0f);
     const float offset = std::fmod(angle - from + 720.0f, 360.0f);
@@ -92,7 +87,7 @@ Sdf Sdf::Arc(Point c, float r, float fromDeg, float toDeg, float width) {
     return Sdf(
         [=](Point p) {
             const Point v = p - c;
-            if (AngleWithin(ClockAngleOf(v), fromDeg, toDeg)) return std::abs(v.Length() - r) - half;
+            if (AngleWithin(v.ClockDegrees(), fromDeg, toDeg)) return std::abs(v.Length() - r) - half;
             return std::min((p - a).Length(), (p - b).Length()) - half;
         },
         Box{c.x - r, c.y - r, c.x + r, c.y + r}.Grown(half));

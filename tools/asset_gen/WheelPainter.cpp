@@ -1,5 +1,4 @@
 #include "WheelPainter.h"
-#include <cmath>
 #include "AssetFolder.h"
 #include "Palette.h"
 #include "Typesetter.h"
@@ -8,10 +7,7 @@ namespace {
 constexpr float STEP = 360.0f / WheelValues::SECTORS;
 
 int SectorAt(Point centre, Point p) {
-    const Point v = p - centre;
-    float deg = std::atan2(v.x, -v.y) * 180 / 3.14159265f + STEP / 2;
-    if (deg < 0) deg += 360;
-    return static_cast<int>(deg / STEP) % WheelValues::SECTORS;
+    return static_cast<int>(((p - centre).ClockDegrees() + STEP / 2) / STEP) % WheelValues::SECTORS;
 }
 }  // namespace
 
