@@ -36,12 +36,6 @@ Sdf IconPainter::Note() {
     return heads.Union(stems).Union(beam);
 }
 
-Sdf IconPainter::Star(Point c, float outer, float inner) {
-    std::vector<Point> corners;
-    for (int i = 0; i < 10; ++i) corners.push_back(Point::OnCircle(c, i % 2 ? inner : outer, i * 36.0f));
-    return Sdf::Polygon(corners);
-}
-
 Sdf IconPainter::Gear() {
     Sdf gear = Sdf::Circle(MIDDLE, 19);
     for (int i = 0; i < 8; ++i) gear = gear.Union(Sdf::RoundedRect(27.5f, 4, 9, 14, 2.5f).Rotated(MIDDLE, i * 45.0f));
@@ -101,7 +95,7 @@ Canvas IconPainter::Coin() {
 
 Canvas IconPainter::GoldStar() {
     Canvas c(SIZE, SIZE);
-    const Sdf star = Star({32, 34}, 27, 11.5f).Grown(1.5f);
+    const Sdf star = Sdf::Star({32, 34}, 27, 11.5f).Grown(1.5f);
     Shadowed(c, star);
     c.Fill(star, Paint::Vertical(5, 60, Palette::Gold()));
     c.Fill(star.Grown(-0.75f).Outline(1.5f), Palette::GOLD_DARK.Darker(0.25f));

@@ -17,7 +17,6 @@ private:
     static Canvas White(const Sdf& shape);
     static Sdf Speaker();
     static Sdf Note();
-    static Sdf Star(Point centre, float outer, float inner);
     static Sdf Gear();
     Canvas Rules();
     static Canvas Gift();

@@ -81,6 +81,12 @@ Sdf Sdf::Polygon(std::vector<Point> v) {
         box);
 }
 
+Sdf Sdf::Star(Point c, float outer, float inner) {
+    std::vector<Point> corners;
+    for (int i = 0; i < 10; ++i) corners.push_back(Point::OnCircle(c, i % 2 ? inner : outer, i * 36.0f));
+    return Polygon(std::move(corners));
+}
+
 Sdf Sdf::Arc(Point c, float r, float fromDeg, float toDeg, float width) {
     const Point a = Point::OnCircle(c, r, fromDeg), b = Point::OnCircle(c, r, toDeg);
     const float half = width / 2;

@@ -31,6 +31,8 @@ public:
     // A thick line with round ends.
     static Sdf Capsule(Point a, Point b, float radius);
     static Sdf Polygon(std::vector<Point> corners);
+    // A five-pointed star, one point at 12 o'clock: points `outer` from the centre, notches `inner`.
+    static Sdf Star(Point centre, float outer, float inner);
     // A stroke of `width` along a circle from `fromDeg` to `toDeg` (clock degrees), round ends.
     static Sdf Arc(Point centre, float radius, float fromDeg, float toDeg, float width);
     static Sdf Ring(Point centre, float radius, float width);

@@ -86,9 +86,7 @@ Canvas WheelPainter::Hub() {
     c.Fill(Sdf::Circle(centre, 46), Paint::Vertical(4, 96, Palette::Gold()));
     c.Fill(Sdf::Ring(centre, 36, 3), Palette::GOLD_DARK);
     c.Fill(Sdf::Circle(centre, 33), Paint::Radial({44, 42}, 40, ColorRamp(Color::Hex(0xD3343F), Color::Hex(0x6E0B16))));
-    std::vector<Point> star;
-    for (int i = 0; i < 10; ++i) star.push_back(Point::OnCircle(centre, i % 2 ? 8.5f : 20, i * 36.0f));
-    c.Fill(Sdf::Polygon(star).Grown(1), Paint::Vertical(30, 70, Palette::Gold()));
+    c.Fill(Sdf::Star(centre, 20, 8.5f).Grown(1), Paint::Vertical(30, 70, Palette::Gold()));
     c.Fill(Sdf::Ellipse({40, 28}, 14, 6).Rotated({40, 28}, -30), Color::White(0.25f));
     return c;
 }
