@@ -11,7 +11,6 @@ Canvas TitlePainter::Logo() {
     Canvas logo(600, 220);
     const Canvas ace = cards.Face(14, SuitShape::SPADES);
     const Canvas king = cards.Face(13, SuitShape::HEARTS);
-    // Both cards turn about a point below them, like a hand of cards held in a fan.
     // Both cards turn about a point below them, like a hand of cards held in a fan; the ace lies on
     // top so its big spade shows whole.
     const Point grip{300, 250};
