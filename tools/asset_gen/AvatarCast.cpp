@@ -104,11 +104,11 @@ std::vector<FaceSpec> AvatarCast::Dealers() {
 
 void AvatarCast::PaintAll(AssetFolder& out) {
     AvatarPainter painter;
-    for (const FaceSpec& f : Bots())
-        out.Save("Sprites/Avatars/" + f.name + ".png", painter.Portrait(f, 160, AvatarPainter::Frame::Bot));
-    for (const FaceSpec& f : Players()) {
-        out.Save("Sprites/PlayerAvatars/" + f.name + ".png", painter.Portrait(f, 160, AvatarPainter::Frame::Player));
-    }
-    for (const FaceSpec& f : Dealers())
-        out.Save("Sprites/Dealers/" + f.name + ".png", painter.Portrait(f, 200, AvatarPainter::Frame::Dealer));
+    auto paint = [&](const std::vector<FaceSpec>& faces, const std::string& folder, int size,
+                     AvatarPainter::Frame frame) {
+        for (const FaceSpec& f : faces) out.Save(folder + f.name + ".png", painter.Portrait(f, size, frame));
+    };
+    paint(Bots(), "Sprites/Avatars/", 160, AvatarPainter::Frame::Bot);
+    paint(Players(), "Sprites/PlayerAvatars/", 160, AvatarPainter::Frame::Player);
+    paint(Dealers(), "Sprites/Dealers/", 200, AvatarPainter::Frame::Dealer);
 }
