@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 #include <vector>
+#include "SmoothStep.h"
 
 namespace {
 struct Span {
@@ -19,11 +20,6 @@ Span Clip(const Box& b, int w, int h) {
 
 float Coverage(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
-}
-
-float SmoothStep(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
 }
 }  // namespace
 

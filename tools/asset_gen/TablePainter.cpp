@@ -3,6 +3,7 @@
 #include "AssetFolder.h"
 #include "Noise.h"
 #include "Palette.h"
+#include "SmoothStep.h"
 
 namespace {
 constexpr float LEFT = 8, TOP = 6, W = TablePainter::WIDTH - 16, H = TablePainter::HEIGHT - 20;
@@ -10,11 +11,6 @@ constexpr float RAIL = 44, TRIM = 7;
 
 Sdf Stadium(float inset) {
     return Sdf::RoundedRect(LEFT + inset, TOP + inset, W - 2 * inset, H - 2 * inset, H / 2 - inset);
-}
-
-float SmoothStep(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
 }
 }  // namespace
 
