@@ -87,7 +87,7 @@ Canvas CardPainter::Back() {
               Paint::Vertical(12, HEIGHT - 12, Palette::Gold()));
     const Point centre{WIDTH / 2.0f, HEIGHT / 2.0f};
     card.Shadow(Sdf::Circle(centre, 25), 3, Color::Black(0.4f));
-    card.Fill(Sdf::Circle(centre, 25), Paint::Radial(centre, 25, ColorRamp(Palette::CARD_RED, Palette::CARD_RED_DARK)));
+    card.Fill(Sdf::Circle(centre, 25), Paint::Radial(centre, 25, red));
     card.Fill(Sdf::Ring(centre, 24, 2.5f), Paint::Vertical(centre.y - 25, centre.y + 25, Palette::Gold()));
     card.Fill(SuitShape::Make(SuitShape::SPADES, centre, 28),
               Paint::Vertical(centre.y - 14, centre.y + 14, Palette::Gold()));

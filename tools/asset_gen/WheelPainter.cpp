@@ -41,8 +41,8 @@ Canvas WheelPainter::Wheel(const Look& look) {
                const int sector = SectorAt(centre, p);
                const Color base = sector == look.featured ? Palette::GOLD : (sector % 2 ? look.odd : look.even);
                // Lighter towards the hub, as if lit from the middle.
-               return base.Lighter(0.22f * (1 - (p - centre).Length() / face))
-                   .Darker(0.1f * ((p - centre).Length() / face));
+               const float out = (p - centre).Length() / face;
+               return base.Lighter(0.22f * (1 - out)).Darker(0.1f * out);
            }));
     for (int i = 0; i < WheelValues::SECTORS; ++i) {
         const float edge = i * STEP + STEP / 2;
