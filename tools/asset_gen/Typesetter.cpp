@@ -54,19 +54,20 @@ Canvas Typesetter::Mask(const std::string& text, int size, bool bold, int outlin
 void Typesetter::Draw(Canvas& target, const std::string& text, int size, bool bold, Point at, const Paint& fill,
                       const TextOptions& options) {
     const Canvas body = Mask(text, size, bold);
-    const Box ink = body.InkBounds();
-    const float inkWidth = ink.x1 - ink.x0 + 2.0f * options.outline;
+    const Box bodyInk = body.InkBounds();
+    const float inkWidth = bodyInk.x1 - bodyInk.x0 + 2.0f * options.outline;
     const float squeeze = options.maxWidth > 0 ? std::min(1.0f, options.maxWidth / inkWidth) : 1.0f;
-    auto placeByInk = [&](const Canvas& mask, Point where) {
-        const Box b = mask.InkBounds();
-        return Placement(where, squeeze, 1, options.degrees).PivotAt({(b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2});
+    auto placeByInk = [&](const Box& ink, Point where) {
+        return Placement(where, squeeze, 1, options.degrees).PivotAt({(ink.x0 + ink.x1) / 2, (ink.y0 + ink.y1) / 2});
     };
-    const Canvas outline = options.outline > 0 ? Mask(text, size, bold, options.outline) : Canvas(1, 1);
-    const Canvas& silhouette = options.outline > 0 ? outline : body;
+    const bool outlined = options.outline > 0;
+    const Canvas outline = outlined ? Mask(text, size, bold, options.outline) : Canvas(1, 1);
+    const Canvas& silhouette = outlined ? outline : body;
+    const Box silhouetteInk = outlined ? outline.InkBounds() : bodyInk;
     if (options.shadow.a > 0) {
         const Point offset = Point{0, options.shadowOffset};
-        target.DrawMask(silhouette, placeByInk(silhouette, at + offset), Paint::Solid(options.shadow));
+        target.DrawMask(silhouette, placeByInk(silhouetteInk, at + offset), Paint::Solid(options.shadow));
     }
-    if (options.outline > 0) target.DrawMask(outline, placeByInk(outline, at), Paint::Solid(options.outlineColor));
-    target.DrawMask(body, placeByInk(body, at), fill);
+    if (outlined) target.DrawMask(outline, placeByInk(silhouetteInk, at), Paint::Solid(options.outlineColor));
+    target.DrawMask(body, placeByInk(bodyInk, at), fill);
 }
