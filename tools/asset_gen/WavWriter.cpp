@@ -42,5 +42,7 @@ bool WavWriter::Write(const std::string& path, const SoundBuffer& sound) {
     }
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    // A short sound can sit wholly in the stream's buffer: only closing shows whether it reached the disk.
+    file.close();
     return static_cast<bool>(file);
 }
