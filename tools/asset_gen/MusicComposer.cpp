@@ -69,11 +69,12 @@ void MusicComposer::AddDrums(SoundBuffer& song) {
     for (int beat = 0; beat < BARS * 4; ++beat) {
         if (beat % 2 == 0) song.Mix(kick, beat / BEATS_PER_SECOND, 0.22f, true);
         // Brushes: a swish on two and four, a light tap on every swung "and".
-        const bool backbeat = beat % 2 == 1;
-        const SoundBuffer brush = Voice::Noise(
-            rng, backbeat ? 0.16f : 0.07f, Biquad::Kind::BandPass, 0.8f, [](float) { return 5200.0f; },
-            [](float u) { return std::min(1.0f, u * 12) * std::exp(-u * 4); });
-        if (backbeat) song.Mix(brush, beat / BEATS_PER_SECOND, 0.1f, true);
+        if (beat % 2 == 1) {
+            const SoundBuffer swish = Voice::Noise(
+                rng, 0.16f, Biquad::Kind::BandPass, 0.8f, [](float) { return 5200.0f; },
+                [](float u) { return std::min(1.0f, u * 12) * std::exp(-u * 4); });
+            song.Mix(swish, beat / BEATS_PER_SECOND, 0.1f, true);
+        }
         song.Mix(Voice::Noise(
                      rng, 0.05f, Biquad::Kind::HighPass, 0.7f, [](float) { return 6500.0f; },
                      [](float u) { return std::exp(-u * 5); }),
