@@ -25,7 +25,8 @@ void UIController::OnEnable() { UpdateGirlDealer(); }
 
 void UIController::Init() {
     const int64_t s = GameMoney::Instance()->smallBlind;
-    imgTable->SetPicture(s >= HIGH_STAKE ? table1000 : s >= MIDDLE_STAKE ? table100 : table10);
+    const PictureRef* felts[] = {&table10, &table100, &table1000};
+    imgTable->SetPicture(*felts[FeltLevel(s)]);
     tableText->SetText(GameUtils::FormatMoney(s) + "/" + GameUtils::FormatMoney(2 * s));
 }
 

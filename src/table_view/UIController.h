@@ -25,9 +25,14 @@ public:
     static constexpr const char* FELT_LOW = "Sprites/Tables/table10";
     static constexpr const char* FELT_MIDDLE = "Sprites/Tables/table100";
     static constexpr const char* FELT_HIGH = "Sprites/Tables/table1000";
+    // 0 low, 1 middle, 2 high: the one rule that both the felt's path and its loaded picture follow.
+    static constexpr int FeltLevel(int64_t smallBlind) {
+        return smallBlind >= HIGH_STAKE ? 2 : smallBlind >= MIDDLE_STAKE ? 1 : 0;
+    }
     // The felt a table of this small blind is played on; the lobby draws its tables with it too.
     static constexpr const char* FeltFor(int64_t smallBlind) {
-        return smallBlind >= HIGH_STAKE ? FELT_HIGH : smallBlind >= MIDDLE_STAKE ? FELT_MIDDLE : FELT_LOW;
+        constexpr const char* felts[] = {FELT_LOW, FELT_MIDDLE, FELT_HIGH};
+        return felts[FeltLevel(smallBlind)];
     }
 
     Node* settingPanel = nullptr;
