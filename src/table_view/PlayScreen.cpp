@@ -184,19 +184,22 @@ IMoney* BuildStack(Node* seat, Vec3 chipHome) {
     return money;
 }
 
+// A card view, face down until the game shows it.
+Card* BuildCard(Node* parent, const std::string& name, Vec3 position, Vec2 size) {
+    Image* face = Ui::Picture(parent, name, "Sprites/Cards/0_0", position, size);
+    auto* card = Hidden(face->GetNode())->AddComponent<Card>();
+    card->imgCard = face;
+    return card;
+}
+
 PokerNew* BuildHand(Node* seat, Vec3 place, bool human) {
     auto* hand = seat->AddComponent<PokerNew>();
     const Vec3 home = human ? HUMAN_CARDS_OFFSET : Vec3{place.x < 0 ? BOT_CARDS_SIDE : -BOT_CARDS_SIDE, BOT_CARDS_Y, 0};
     const float gap = human ? HUMAN_CARD_GAP : BOT_CARD_GAP;
     hand->panel = Ui::Group(seat, "Cards", home);
     hand->posPanel0 = home;
-    for (int i = 0; i < 2; ++i) {
-        Image* face = Ui::Picture(hand->panel, "Card" + std::to_string(i), "Sprites/Cards/0_0",
-                                  {i == 0 ? -gap : gap, 0, 0}, CARD_SIZE);
-        auto* card = Hidden(face->GetNode())->AddComponent<Card>();
-        card->imgCard = face;
-        hand->listCard.push_back(card);
-    }
+    for (int i = 0; i < 2; ++i)
+        hand->listCard.push_back(BuildCard(hand->panel, "Card" + std::to_string(i), {i == 0 ? -gap : gap, 0, 0}, CARD_SIZE));
     return hand;
 }
 
@@ -220,10 +223,7 @@ std::vector<Card*> BuildBoard(Node& root) {
     for (int i = 0; i < BOARD_CARDS; ++i) {
         const Vec3 at{(i - BOARD_CARDS / 2) * BOARD_CARD_SPACING, 0, 0};
         Ui::Box(board, "Place" + std::to_string(i), {0, 0, 0, 0.18f}, at, BOARD_CARD_SIZE + Vec2{6, 6}, 10);
-        Image* face = Ui::Picture(board, "Card" + std::to_string(i), "Sprites/Cards/0_0", at, BOARD_CARD_SIZE);
-        auto* card = Hidden(face->GetNode())->AddComponent<Card>();
-        card->imgCard = face;
-        cards.push_back(card);
+        cards.push_back(BuildCard(board, "Card" + std::to_string(i), at, BOARD_CARD_SIZE));
     }
     return cards;
 }
