@@ -62,9 +62,9 @@ TEST_F(TableScreen, TheDealerPortraitFollowsTheStoredChoiceAndIgnoresOneBeyondTh
 TEST_F(TableScreen, TheBackButtonTogglesTheConfirmationAndYesLeavesKeepingTheBalance) {
     OpenTable();
     ASSERT_FALSE(Controller().backPanel->ActiveSelf());
-    engine().TapNode(Find("BackBtn"));
+    Tap("BackBtn");
     EXPECT_TRUE(Controller().backPanel->ActiveSelf());
-    engine().TapNode(Find("BackBtn"));
+    Tap("BackBtn");
     EXPECT_FALSE(Controller().backPanel->ActiveSelf());
 
     // Leave in the middle of a hand with the big blind in: nothing comes back.
@@ -72,8 +72,8 @@ TEST_F(TableScreen, TheBackButtonTogglesTheConfirmationAndYesLeavesKeepingTheBal
     ASSERT_NE(WaitForTurn(), nullptr);
     const int64_t stack = Human()->money->total;
     ASSERT_EQ(stack, balance - 20);
-    engine().TapNode(Find("BackBtn"));
-    engine().TapNode(Find("YesBtn"));
+    Tap("BackBtn");
+    Tap("YesBtn");
     Tick();
     EXPECT_EQ(engine().ScreenIndex(), 0);
     EXPECT_EQ(UserProfile::GetMoney(), stack);
@@ -83,7 +83,7 @@ TEST_F(TableScreen, TheNoticeOkLeavesTheTable) {
     OpenTable();
     Controller().ShowNotifi();
     EXPECT_TRUE(Controller().notifiPanel->ActiveSelf());
-    engine().TapNode(Find("OkBtn"));
+    Tap("OkBtn");
     Tick();
     EXPECT_EQ(engine().ScreenIndex(), 0);
 }

@@ -8,7 +8,6 @@ namespace {
 class TableScreenshot : public TableTest {
 protected:
     TableScreenshot() : TableTest(EngineMode::Offscreen) {}
-
 };
 }  // namespace
 
@@ -33,13 +32,13 @@ TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
         return Human()->state == IPlayer::State::OnTurn;
     }));
     Advance(0.5f);
-    engine().TapNode(engine().ScreenRoot()->Find("RaiseBtn"));
+    Tap("RaiseBtn");
     Game().playerPanel->raiseSlider->SetValue(0.3f);
     Tick();
     SaveScreenshot("table_mid_hand");
 
     // The human answers through the panel, as a player does, so it is closed at the showdown.
-    Node* callButton = engine().ScreenRoot()->Find("CallBtn");
+    Node* callButton = Find("CallBtn");
     ASSERT_TRUE(RunUntil(
         [&] {
             IPlayer* holder = TurnHolder();
