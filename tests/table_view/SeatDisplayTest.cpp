@@ -9,12 +9,19 @@
 namespace {
 class SeatDisplay : public TableTest {
 protected:
-    // Game seconds a bot takes from getting the turn to acting.
-    double BotThinkTime(IPlayer*& bot) {
-        RunUntil([&] {
+    // The next bot to get the turn, caught in the frame it gets it; none if no bot's turn comes.
+    IPlayer* WaitForBotTurn() {
+        IPlayer* bot = nullptr;
+        const bool came = RunUntil([&] {
             bot = TurnHolder();
             return bot && !bot->isPlayer;
         });
+        return came ? bot : nullptr;
+    }
+    // Game seconds a bot takes from getting the turn to acting.
+    double BotThinkTime(IPlayer*& bot) {
+        bot = WaitForBotTurn();
+        if (!bot) return 0;
         const double start = engine().GameTime();
         RunUntil([&] { return bot->state != IPlayer::State::OnTurn; }, 5);
         return engine().GameTime() - start;
@@ -41,11 +48,7 @@ TEST_F(SeatDisplay, ABotDecidesAfterTwoToTwoPointFourSecondsOfGameTime) {
 
 TEST_F(SeatDisplay, AtDoubleSpeedABotThinksHalfAsLongInRealTime) {
     OpenTable();
-    IPlayer* bot = nullptr;
-    RunUntil([&] {
-        bot = TurnHolder();
-        return bot && !bot->isPlayer;
-    });
+    IPlayer* bot = WaitForBotTurn();
     ASSERT_NE(bot, nullptr);
     engine().SetTimeScale(2);
     int frames = 0;
