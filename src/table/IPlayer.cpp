@@ -127,17 +127,13 @@ void IPlayer::Raise() {
     else Raise(blinds * Pot().smallBlind);
 }
 
-void IPlayer::RaiseAll() {
-    if (!HoldsTurn("RaiseAll")) return;
-    money->AddBet(money->total);
-    state = State::RaiseAll;
-    Report("AllIn");
-    SoundManager::AllIn();
-}
+void IPlayer::RaiseAll() { PutInWholeStack("RaiseAll", State::RaiseAll); }
 
-void IPlayer::AllIn() {
-    if (!HoldsTurn("AllIn")) return;
-    state = State::AllIn;
+void IPlayer::AllIn() { PutInWholeStack("AllIn", State::AllIn); }
+
+void IPlayer::PutInWholeStack(const char* action, State as) {
+    if (!HoldsTurn(action)) return;
+    state = as;
     money->AddBet(money->total);
     Report("AllIn");
     SoundManager::AllIn();

@@ -67,5 +67,7 @@ public:
 
 private:
     bool HoldsTurn(const char* action) const;
+    // All in as a raise or as a call: the table shows both the same, but only a raise reopens the betting.
+    void PutInWholeStack(const char* action, State as);
     void Report(const char* word);
 };
