@@ -14,7 +14,6 @@
 #include "table/IMoney.h"
 #include "table_view/AvatarScript.h"
 #include "table_view/SoundManager.h"
-#include "table_view/UIBet.h"
 
 namespace {
 const Vec3 DEALT_CARD_SCALE{0.3f, 0.3f, 0};
@@ -203,7 +202,7 @@ void IPlayer::JoinGame() {
 void IPlayer::LeaveGame() {
     myPoker->OffSpriteCards();
     avatar->LeaveGame();
-    money->uIBet->OffPanel();
+    money->OffBet();
     Node* node = GetNode();
     Tween::KillTweensOf(node);
     Tween::LocalMove(node, tranLeave->LocalPosition(), SLIDE_SECONDS).OnComplete([node] { node->SetActive(false); });
