@@ -133,10 +133,7 @@ TEST_F(HandController, WhenAtMostOneSeatCanBetTheBoardRunsOutWithoutTurns) {
     Play(At(0), Calls);
     ASSERT_EQ(Human()->state, IPlayer::State::Call) << "the human still has chips";
     bool turnGiven = false;
-    ASSERT_TRUE(RunUntil([&] {
-        turnGiven = turnGiven || TurnHolder() != nullptr;
-        return !Game().listWin.empty();
-    }));
+    ASSERT_TRUE(RunToSettlementWatchingTurns(turnGiven));
     EXPECT_FALSE(turnGiven);
     EXPECT_EQ(Game().turnGame, GamePoker::SETTLEMENT);
     for (Card* card : Game().commonCards) EXPECT_TRUE(card->imgCard->GetNode()->ActiveSelf()) << "the whole board is dealt";

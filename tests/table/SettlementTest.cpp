@@ -122,10 +122,7 @@ TEST_F(Settlement, ABlindLargerThanTheStackPutsTheSeatAllInWithoutATurn) {
     EXPECT_EQ(UserProfile::GetMoney(), 0);
     button->CallOrCheck();
     bool turnGiven = false;
-    ASSERT_TRUE(RunUntil([&] {
-        turnGiven = turnGiven || TurnHolder() != nullptr;
-        return !Game().listWin.empty();
-    }));
+    ASSERT_TRUE(RunToSettlementWatchingTurns(turnGiven));
     EXPECT_FALSE(turnGiven) << "nobody else can bet, so the board runs out";
     int64_t after = 0;
     for (IPlayer* player : Game().listPlayer) {

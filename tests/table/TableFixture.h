@@ -114,6 +114,17 @@ protected:
         return RunUntil([&] { return !Game().listWin.empty(); }, maxSeconds);
     }
 
+    // As RunToSettlement; `turnGiven` tells whether any seat got a turn on the way.
+    bool RunToSettlementWatchingTurns(bool& turnGiven, float maxSeconds = 60) {
+        turnGiven = false;
+        return RunUntil(
+            [&] {
+                turnGiven = turnGiven || TurnHolder() != nullptr;
+                return !Game().listWin.empty();
+            },
+            maxSeconds);
+    }
+
     static CardRef MakeCard(const std::string& id) {
         auto card = std::make_shared<CardType>();
         const size_t cut = id.find('_');
