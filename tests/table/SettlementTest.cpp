@@ -64,7 +64,14 @@ TEST_P(SidePots, EachPotGoesToTheBestHandThatReachedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Settlement, SidePots, ::testing::ValuesIn(SIDE_POT_CASES));
 
-class Settlement : public TableTest {};
+class Settlement : public TableTest {
+protected:
+    int64_t StacksOfTheHand() {
+        int64_t chips = 0;
+        for (IPlayer* player : Game().listPlayer) chips += player->money->total;
+        return chips;
+    }
+};
 }  // namespace
 
 // Small blind 5: A (the human, on the button) calls 10, B folds its small blind, C checks its big blind;
@@ -106,8 +113,7 @@ TEST_F(Settlement, ABlindLargerThanTheStackPutsTheSeatAllInWithoutATurn) {
     IPlayer* button = At(1);
     IPlayer* shortSmallBlind = At(2);
     shortSmallBlind->money->SetTotal(5);
-    int64_t before = 0;
-    for (IPlayer* player : Game().listPlayer) before += player->money->total;
+    const int64_t before = StacksOfTheHand();
 
     IPlayer* first = WaitForTurn();
     ASSERT_EQ(first, button);
@@ -124,11 +130,7 @@ TEST_F(Settlement, ABlindLargerThanTheStackPutsTheSeatAllInWithoutATurn) {
     bool turnGiven = false;
     ASSERT_TRUE(RunToSettlementWatchingTurns(turnGiven));
     EXPECT_FALSE(turnGiven) << "nobody else can bet, so the board runs out";
-    int64_t after = 0;
-    for (IPlayer* player : Game().listPlayer) {
-        EXPECT_GE(player->money->total, 0);
-        after += player->money->total;
-    }
-    EXPECT_EQ(after, before);
+    for (IPlayer* player : Game().listPlayer) EXPECT_GE(player->money->total, 0);
+    EXPECT_EQ(StacksOfTheHand(), before);
     EXPECT_EQ(UserProfile::GetMoney(), human->money->total);
 }
