@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "table/JoinGameHelper.h"
+#include "table_view/PlayScreen.h"
 #include "table_view/SoundManager.h"
 
 void TableButton::OnEnable() {
@@ -19,5 +20,5 @@ void TableButton::OnButton(bool on) {
 void TableButton::OnClick() {
     SoundManager::ClickBtn();
     JoinGameHelper::smallBlind = bet;
-    Engine::Current()->LoadScreen(TABLE_SCREEN);
+    Engine::Current()->LoadScreen(PlayScreen::NAME);
 }

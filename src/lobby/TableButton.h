@@ -9,7 +9,6 @@ class Text;
 // One stake of the stake dialog. Choosing it carries the stake to the table screen and opens it.
 class TableButton : public Component {
 public:
-    static constexpr const char* TABLE_SCREEN = "Play";
     // How much of a stake out of reach shows: enough to read what it would take, plainly not on offer.
     static constexpr float OUT_OF_REACH_ALPHA = 0.45f;
 
