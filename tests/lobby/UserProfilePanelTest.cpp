@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <string>
 #include "LobbyTest.h"
 #include "lobby/HomeController.h"
@@ -53,12 +52,7 @@ protected:
     void TypeName(const std::string& text) {
         TextInput* input = Profile()->ifName;
         engine().TapNode(input->GetNode());
-        while (!input->GetText().empty()) {
-            InputEvent erase;
-            erase.type = InputEvent::Type::KeyDown;
-            erase.key = Key::Backspace;
-            engine().HandleInput(erase);
-        }
+        while (!input->GetText().empty()) PressKey(Key::Backspace);
         InputEvent typed;
         typed.type = InputEvent::Type::Text;
         typed.text = text;
