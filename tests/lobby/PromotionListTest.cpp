@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,7 +85,8 @@ private:
     LoopbackServer http_;
 };
 
-int UnusedPort() { return LoopbackServer::UnusedPort(); }
+// The suite's document at a loopback port where nobody listens, as when the phone is offline.
+std::string UnreachableUrl() { return "http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/doc/three"; }
 
 std::string Entry(const std::string& title, const std::string& url, const std::string& icon) {
     return R"({"id": 1, "title": ")" + title + R"(", "url": ")" + url + R"(", "icon": ")" + icon + R"("})";
@@ -125,7 +125,6 @@ std::map<std::string, std::string> Documents(const std::string& base) {
 // Generous: the deadline only keeps a broken build from hanging; no test measures time.
 constexpr auto DEADLINE = 30s;
 
-// Sets the promotion address the layout reads and puts it back afterwards.
 // What a promotion panel shows once its document has been handled.
 struct PromoView {
     std::vector<std::string> titles;
@@ -299,7 +298,7 @@ TEST_F(PromotionList, AFailedDownloadHidesThePanelAndLogsTheError) {
         const char* error;  // how the error logged after "ERROR: " begins
     } cases[] = {
         {"not found", server->Url("/doc/nothing"), "HTTP 404"},
-        {"connection refused", "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/doc/three", ""},
+        {"connection refused", UnreachableUrl(), ""},
         {"oversized", server->Url("/doc/oversized"), "response too large"},
         {"not a web address", "file:///etc/passwd", "refused"},
     };
@@ -345,7 +344,7 @@ TEST_F(PromotionLobby, TheLobbyCarriesThePromotionsOfItsAddress) {
 
 TEST_F(PromotionLobby, WithoutANetworkTheLobbyWorksAsUsual) {
     LogCapture log;
-    OpenLobbyWith("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/doc/three");
+    OpenLobbyWith(UnreachableUrl());
     EXPECT_FALSE(Shown("PromotionList/Panel"));
     EXPECT_TRUE(log.ContainsError("ERROR: "));
     Tap("PlayBtn");
