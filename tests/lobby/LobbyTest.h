@@ -8,8 +8,15 @@
 #include "platform/Application.h"
 #include "platform/Audio.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/ScriptedAdService.h"
 #include "support/TestEngine.h"
+
+// The last spin as the spin clock stored it: "day hour:minute:second".
+inline std::string StoredSpinMoment() {
+    return std::to_string(Prefs::GetInt("Day")) + " " + std::to_string(Prefs::GetInt("Hour")) + ":" +
+           std::to_string(Prefs::GetInt("Min")) + ":" + std::to_string(Prefs::GetInt("Second"));
+}
 
 // The game's own screens, as the game registers them, with a scripted ad service in front of the house
 // ads (the first adapter keeps the place) and the links the game opens recorded instead of opened.

@@ -9,7 +9,6 @@
 #include "lobby/Spinner.h"
 #include "lobby/TimeManager.h"
 #include "lobby/WheelCircle.h"
-#include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "profile/UserProfile.h"
@@ -39,10 +38,6 @@ protected:
     bool InDialog(const std::string& name) const { return Shown("Spinner/Panel/" + name); }
     void TapInDialog(const std::string& name) { Tap("Spinner/Panel/" + name); }
     std::string DialogNotice() const { return spinner->notifiText->GetText(); }
-    std::string StoredMoment() const {
-        return std::to_string(Prefs::GetInt("Day")) + " " + std::to_string(Prefs::GetInt("Hour")) + ":" +
-               std::to_string(Prefs::GetInt("Min")) + ":" + std::to_string(Prefs::GetInt("Second"));
-    }
 
     // The sector under the pointer at 12 o'clock, or -1 when the wheel rests between sectors.
     static int SectorUnderPointer(const WheelCircle* wheel) {
@@ -139,7 +134,7 @@ TEST_F(Wheel, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
 TEST_F(Wheel, AfterASpinTheCountdownRunsFromTheSpinAndTheSpinButtonIsGone) {
     TapInDialog("SpinBtn");
     EXPECT_TRUE(Clock()->onWait);
-    EXPECT_EQ(StoredMoment(), "23 8:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "23 8:0:0");
     Advance(8.1f);
     EXPECT_EQ(spinner->timeText->GetText(), "240:00");
     SetNow(now_ + 61);
@@ -193,7 +188,7 @@ TEST_F(Wheel, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
     EXPECT_TRUE(InDialog("SpinBtn"));
     EXPECT_FALSE(InDialog("SkipBtn"));
     EXPECT_FALSE(InDialog("TimeText"));
-    EXPECT_EQ(StoredMoment(), "23 8:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "23 8:0:0");
 }
 
 namespace {

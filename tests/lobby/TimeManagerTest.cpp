@@ -41,15 +41,11 @@ protected:
         SetNow(moment);
         clock->StartWait();
     }
-    std::string StoredMoment() const {
-        return std::to_string(Prefs::GetInt("Day")) + " " + std::to_string(Prefs::GetInt("Hour")) + ":" +
-               std::to_string(Prefs::GetInt("Min")) + ":" + std::to_string(Prefs::GetInt("Second"));
-    }
 };
 }  // namespace
 
 TEST_F(SpinClock, AFreshInstallStoresZerosAndIsFreeAtAnyHour) {
-    EXPECT_EQ(StoredMoment(), "0 0:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "0 0:0:0");
     EXPECT_TRUE(Prefs::HasKey("Second"));
     EXPECT_EQ(clock->timeWait, FOUR_HOURS);
     // A zero moment is not "today at midnight": just after midnight a first run is free too.
@@ -63,7 +59,7 @@ TEST_F(SpinClock, AFreshInstallStoresZerosAndIsFreeAtAnyHour) {
 TEST_F(SpinClock, ASpinLocksForTheWaitUpToItsLastSecond) {
     SpinAt(At(2025, 12, 23, 10));
     EXPECT_TRUE(clock->onWait);
-    EXPECT_EQ(StoredMoment(), "23 10:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "23 10:0:0");
     EXPECT_EQ(clock->GetTimeString(), "240:00");
 
     SetNow(At(2025, 12, 23, 13, 59, 59));
@@ -121,7 +117,7 @@ TEST_F(SpinClock, SkippingFreesTheWheelForThisRunOnly) {
     EXPECT_FALSE(clock->onWait);
     Advance(2);
     EXPECT_FALSE(clock->onWait);
-    EXPECT_EQ(StoredMoment(), "23 10:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "23 10:0:0");
     RestartAt(At(2025, 12, 23, 11));
     EXPECT_TRUE(clock->onWait);
     EXPECT_EQ(clock->time, 3 * 3600);
@@ -135,7 +131,7 @@ TEST_F(SpinClock, AnUnreadableStoredMomentCountsAsNeverSpunAndIsKept) {
     EXPECT_FALSE(clock->onWait);
     EXPECT_EQ(Prefs::GetInt("Hour"), 2'000'000'000);
     SpinAt(At(2025, 12, 23, 10));
-    EXPECT_EQ(StoredMoment(), "23 10:0:0");
+    EXPECT_EQ(StoredSpinMoment(), "23 10:0:0");
 }
 
 TEST_F(SpinClock, ALaterClockRemovesItself) {
