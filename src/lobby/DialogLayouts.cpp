@@ -214,20 +214,19 @@ Button* DialogLayouts::BuildCloseButton(Node* panel, Vec2 panelSize) {
     return Ui::IconOnButton(panel, "Close", "Sprites/UI/btn_round", "Sprites/UI/icon_close", corner, THUMB_SIZE);
 }
 
-Node* DialogLayouts::BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize) {
+Node* DialogLayouts::BuildHiddenRoot(Node* parent, const std::string& name) {
     Node* root = Ui::Group(parent, name, {0, 0, 0}, CANVAS);
     // Hidden before the dialog's component is added, so it wakes when first shown, with its fields filled.
     root->SetActive(false);
-    Ui::Backdrop(root, "Backdrop");
-    Node* panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, panelSize)->GetNode();
-    AddTitle(panel, panelSize, title);
-    BuildCloseButton(panel, panelSize);
     return root;
 }
 
-void DialogLayouts::BindDialogFrame(BaseDialog* dialog) {
-    dialog->panel = dialog->GetNode()->Find("Panel");
-    dialog->panel->Find("Close")->GetComponent<Button>()->onClick = [dialog] { dialog->ClickCloseDialog(); };
+void DialogLayouts::BuildDialogFrame(BaseDialog* dialog, const std::string& title, Vec2 panelSize) {
+    Node* root = dialog->GetNode();
+    Ui::Backdrop(root, "Backdrop");
+    dialog->panel = Ui::Picture(root, "Panel", "Sprites/UI/panel", {0, 0, 0}, panelSize)->GetNode();
+    AddTitle(dialog->panel, panelSize, title);
+    BuildCloseButton(dialog->panel, panelSize)->onClick = [dialog] { dialog->ClickCloseDialog(); };
 }
 
 void DialogLayouts::BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, std::function<void()> onClick) {

@@ -29,9 +29,8 @@ public:
     // pops ("Panel", the dialog's `panel`) with a gold title, and a close button ("Panel/Close").
     template <class Dialog>
     static Dialog* BuildDialog(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize) {
-        Node* root = BuildDialogFrame(parent, name, title, panelSize);
-        auto* dialog = root->AddComponent<Dialog>();
-        BindDialogFrame(dialog);
+        auto* dialog = BuildHiddenRoot(parent, name)->AddComponent<Dialog>();
+        BuildDialogFrame(dialog, title, panelSize);
         return dialog;
     }
     // The buy button with its price, the watch button and the in-use mark of a shop entry, one over the
@@ -42,6 +41,6 @@ public:
     static Button* BuildCloseButton(Node* panel, Vec2 panelSize);
 
 private:
-    static Node* BuildDialogFrame(Node* parent, const std::string& name, const std::string& title, Vec2 panelSize);
-    static void BindDialogFrame(BaseDialog* dialog);
+    static Node* BuildHiddenRoot(Node* parent, const std::string& name);
+    static void BuildDialogFrame(BaseDialog* dialog, const std::string& title, Vec2 panelSize);
 };
