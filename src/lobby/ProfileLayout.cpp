@@ -5,8 +5,6 @@
 #include <string>
 #include "lobby/UserAvatarItem.h"
 #include "lobby/UserProfilePanel.h"
-#include "platform/Button.h"
-#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
