@@ -1,5 +1,4 @@
 #include "lobby/GirlPanel.h"
-#include <algorithm>
 #include "lobby/GirlItem.h"
 #include "lobby/HomeController.h"
 #include "platform/Image.h"
@@ -28,12 +27,7 @@ void GirlPanel::OnEnable() {
 }
 
 void GirlPanel::ParseData() {
-    const int32_t chosen = Prefs::GetInt(GIRL_DEALER_KEY);
-    const size_t count = std::min(configs.size(), items.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (!items[i]) continue;
-        items[i]->ParseGirl(configs[i], configs[i].id == chosen, [this](int32_t id) { OnChangeGirl(id); });
-    }
+    ShopItem::DrawEntries(configs, items, Prefs::GetInt(GIRL_DEALER_KEY), [this](int32_t id) { OnChangeGirl(id); });
 }
 
 void GirlPanel::OnChangeGirl(int32_t id) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,16 @@ public:
 
     // Sets the entry up and draws it.
     void ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback);
+
+    // Draws each entry view of a dialog with the config at its position (positions missing from either
+    // list are skipped), marking the entry whose id is `inUseId`.
+    template <class Item>
+    static void DrawEntries(const std::vector<ShopItemConfig>& configs, const std::vector<Item*>& items, int32_t inUseId,
+                            const std::function<void(int32_t id)>& callback) {
+        const size_t count = std::min(configs.size(), items.size());
+        for (size_t i = 0; i < count; ++i)
+            if (items[i]) items[i]->ParseGirl(configs[i], configs[i].id == inUseId, callback);
+    }
 
 protected:
     // What the entry's buttons call: tries to obtain the entry.

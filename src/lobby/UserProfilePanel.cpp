@@ -1,5 +1,4 @@
 #include "lobby/UserProfilePanel.h"
-#include <algorithm>
 #include <string>
 #include "lobby/HomeController.h"
 #include "lobby/UserAvatarItem.h"
@@ -21,12 +20,7 @@ void UserProfilePanel::ParseData() {
     // A stored id without a picture keeps the picture shown before.
     if (picture && imgAvatar) imgAvatar->SetPicture(picture);
     if (ifName) ifName->SetText(name);
-    const int32_t current = UserProfile::GetAvatarId();
-    const size_t count = std::min(configs.size(), items.size());
-    for (size_t i = 0; i < count; ++i) {
-        if (!items[i]) continue;
-        items[i]->ParseGirl(configs[i], configs[i].id == current, [this](int32_t id) { OnChangeAvatar(id); });
-    }
+    ShopItem::DrawEntries(configs, items, UserProfile::GetAvatarId(), [this](int32_t id) { OnChangeAvatar(id); });
 }
 
 void UserProfilePanel::OnChangeAvatar(int32_t id) {
