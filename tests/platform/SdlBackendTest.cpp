@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <thread>
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "support/ScopedEnv.h"
@@ -375,6 +377,22 @@ TEST(SdlBackendWindow, OnARequestedHeadlessDriverDrawsAndSavesTheWindow) {
     std::vector<InputEvent> events;
     backend->PollEvents(events);
     for (const InputEvent& event : events) EXPECT_NE(event.type, InputEvent::Type::Quit);
+}
+
+// An idle screen's frame that ran past the idle wait goes on at once; it must not sit waiting for input
+// while the screen's timers are due (SDL takes a negative timeout as "wait for an event, however long").
+TEST(SdlBackendWindow, AnIdleFrameAlreadyPastItsWaitGoesOnWithoutInput) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
+    auto backend = StartBackend(EngineMode::Window);
+    ASSERT_TRUE(backend);
+    std::vector<InputEvent> events;
+    backend->PollEvents(events);  // the window's own opening events, which would wake any wait
+    backend->WaitForNextFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const double before = backend->Seconds();
+    backend->WaitForNextFrame(0.1);
+    // Generous: here, where no input ever comes, a wait for input would not return at all.
+    EXPECT_LT(backend->Seconds() - before, 1.0);
 }
 
 }  // namespace

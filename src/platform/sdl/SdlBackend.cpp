@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -309,18 +310,17 @@ void SdlBackend::WaitForNextFrame(double idleSeconds) {
     const double elapsed = SecondsBetween(frameStart_, SDL_GetPerformanceCounter());
     if (idleSeconds > FRAME_SECONDS && mode_ == EngineMode::Window) {
         // Nothing moves: sleep until the next timed event is due or the player touches the screen.
-        // A null event only peeks, so the next PollEvents still sees what woke us.
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((idleSeconds - elapsed) * 1000));
-        presented_ = false;
-        frameStart_ = SDL_GetPerformanceCounter();
-        return;
-    }
-    // A frame presented with vsync has waited for the display already. A driver that claims vsync but
-    // returned at once (within half a frame) is paced by the timer instead, as is every frame that drew
-    // nothing: an idle screen must sleep, not spin.
-    const bool waitedForDisplay = vsync_ && presented_ && elapsed >= FRAME_SECONDS / 2;
-    if (!waitedForDisplay && elapsed < FRAME_SECONDS) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS - elapsed));
+        // A null event only peeks, so the next PollEvents still sees what woke us. A frame that already
+        // ran past the wait goes on at once, as SDL would take a negative timeout as "until an event".
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max(0.0, idleSeconds - elapsed) * 1000));
+    } else {
+        // A frame presented with vsync has waited for the display already. A driver that claims vsync but
+        // returned at once (within half a frame) is paced by the timer instead, as is every frame that
+        // drew nothing: an idle screen must sleep, not spin.
+        const bool waitedForDisplay = vsync_ && presented_ && elapsed >= FRAME_SECONDS / 2;
+        if (!waitedForDisplay && elapsed < FRAME_SECONDS) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(FRAME_SECONDS - elapsed));
+        }
     }
     presented_ = false;
     frameStart_ = SDL_GetPerformanceCounter();
