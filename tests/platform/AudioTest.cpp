@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <utility>
 #include <vector>
 #include "platform/Resources.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -34,7 +33,6 @@ void WriteTone(const std::string& path) {
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) oldDriver_ = old;
         WriteTone(assets_.Path() + "/Sounds/tone.wav");
         Resources::SetRoot(assets_.Path());
         Audio::SetListener([this](Audio::Event event, const std::string& path) { heard_.emplace_back(event, path); });
@@ -42,7 +40,6 @@ protected:
     void TearDown() override {
         Audio::Close();
         Audio::SetListener({});
-        oldDriver_ ? setenv("SDL_AUDIODRIVER", oldDriver_->c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
         Resources::SetRoot(POCKET_HOLDEM_TEST_ASSET_DIR);
     }
 
@@ -66,12 +63,11 @@ protected:
     }
 
     TempFolder assets_;
-    std::optional<std::string> oldDriver_;
     std::vector<std::pair<Audio::Event, std::string>> heard_;
 };
 
 TEST_F(AudioTest, WithoutADeviceStaysSilentAndHarmless) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
     EXPECT_FALSE(Audio::Open());
     EXPECT_FALSE(Audio::IsOpen());
@@ -80,7 +76,7 @@ TEST_F(AudioTest, WithoutADeviceStaysSilentAndHarmless) {
 }
 
 TEST_F(AudioTest, OnADevicePlaysAndReopensAfterClosing) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     LogCapture log;
     ASSERT_TRUE(Audio::Open());
     PlayTheUsualSession();
@@ -91,7 +87,7 @@ TEST_F(AudioTest, OnADevicePlaysAndReopensAfterClosing) {
 }
 
 TEST_F(AudioTest, MissingCueIsReportedOnce) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     ASSERT_TRUE(Audio::Open());
     LogCapture log;
     Audio::PlayCue("Sounds/none.wav");
