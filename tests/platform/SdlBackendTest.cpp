@@ -5,10 +5,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <thread>
+#include "FileBytes.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "support/ScopedEnv.h"
@@ -43,8 +42,8 @@ bool IsGreen(Rgba pixel) { return pixel[0] < 40 && pixel[1] > 200 && pixel[2] < 
 bool IsBlack(Rgba pixel) { return pixel[0] < 10 && pixel[1] < 10 && pixel[2] < 10; }
 
 DecodedImage ReadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Resources::Decode({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const std::string bytes = ReadBytes(path);
+    return Resources::Decode({bytes.begin(), bytes.end()});
 }
 
 // A picture of one colour, with an optional band of another across its top rows.
@@ -273,8 +272,8 @@ TEST(SdlPixelDecoder, RejectsWhatIsNotAPicture) {
         auto offscreen = StartBackend(EngineMode::Offscreen);
         ASSERT_TRUE(offscreen->SaveScreenshot(folder.Path() + "/real.png"));
     }
-    std::ifstream in(folder.Path() + "/real.png", std::ios::binary);
-    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = ReadBytes(folder.Path() + "/real.png");
+    const std::vector<uint8_t> png(file.begin(), file.end());
     ASSERT_TRUE(Resources::Decode(png).Valid());
 
     const std::vector<std::vector<uint8_t>> garbage = {
