@@ -6,6 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
+class ScriptedAdService;
+
 // A temporary folder removed with everything in it when the object goes.
 class TempFolder {
 public:
@@ -38,8 +40,6 @@ private:
 // The fixture of every test that needs the engine: a fresh store in a temporary folder, the generated
 // assets, a seeded Random, a fixed clock, and an engine in the windowless mode unless a test asks for
 // another. Time moves only when the test ticks.
-class ScriptedAdService;
-
 class EngineTest : public ::testing::Test {
 protected:
     explicit EngineTest(EngineMode mode = EngineMode::None) : mode_(mode) {}
