@@ -65,8 +65,6 @@ LoopbackServer* StartServer() {
     return server;
 }
 
-int UnusedPort() { return LoopbackServer::UnusedPort(); }
-
 // Generous: the deadline only keeps a broken build from hanging; no test measures time.
 constexpr auto DEADLINE = 30s;
 
@@ -137,7 +135,7 @@ TEST_F(WebTest, TextAnswersAndFailures) {
 }
 
 TEST_F(WebTest, ARefusedConnectionIsAnErrorWithoutStatus) {
-    const auto answer = Text("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/hello");
+    const auto answer = Text("http://127.0.0.1:" + std::to_string(LoopbackServer::UnusedPort()) + "/hello");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->ok);
     EXPECT_EQ(answer->status, 0);
