@@ -13,7 +13,6 @@ class AdManagerHelper : public Component, public Singleton<AdManagerHelper> {
 public:
     explicit AdManagerHelper(std::unique_ptr<AdService> service) : service_(std::move(service)) {}
 
-
     void ShowInterstitialAd(std::function<void()> callback);
     void ShowRewardedAd(std::function<void(bool done)> callback);
     bool IsRewardedVideoReady() const;
