@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include "platform/Log.h"
+#include "platform/PngHeader.h"
 
 namespace fs = std::filesystem;
 
@@ -43,23 +44,15 @@ ResourcesState& State() {
     return *state;
 }
 
-uint32_t BigEndian(const std::array<unsigned char, 24>& bytes, size_t at) {
-    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
-}
-
-// Width and height from the PNG header (signature, then the IHDR chunk), so the windowless mode still
-// knows every picture's size without decoding it. 0x0 when the file is not a PNG.
+// Width and height from the PNG header, so the windowless mode still knows every picture's size without
+// decoding it. 0x0 when the file is not a PNG.
 std::pair<int, int> PngSize(const fs::path& file) {
-    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::array<unsigned char, 24> header{};
+    std::array<uint8_t, PngHeader::BYTES> header{};
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return {0, 0};
-    const bool isPng = std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), header.begin()) &&
-                       std::equal(header.begin() + 12, header.begin() + 16, "IHDR");
-    const uint32_t width = BigEndian(header, 16);
-    const uint32_t height = BigEndian(header, 20);
-    if (!isPng || width > INT32_MAX || height > INT32_MAX) return {0, 0};
-    return {int(width), int(height)};
+    const PngHeader png = PngHeader::Read(header.data(), header.size());
+    if (png.width > INT32_MAX || png.height > INT32_MAX) return {0, 0};
+    return {int(png.width), int(png.height)};
 }
 
 PictureRef LoadFile(const fs::path& file, const std::string& name) {
