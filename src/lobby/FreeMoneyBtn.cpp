@@ -1,12 +1,12 @@
 #include "lobby/FreeMoneyBtn.h"
 #include <string>
+#include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
 #include "lobby/RewardedVideo.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
-#include "table_view/SoundManager.h"
 
 void FreeMoneyBtn::Start() { DoneWait(); }
 

@@ -1,6 +1,7 @@
 #include "lobby/HomeController.h"
 #include <limits>
-#include "lobby/RulePanel.h"
+#include "dialogs/RulePanel.h"
+#include "dialogs/SoundManager.h"
 #include "lobby/SelectTablePanel.h"
 #include "lobby/Spinner.h"
 #include "lobby/TimeManager.h"
@@ -17,7 +18,6 @@
 #include "profile/AvatarModel.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 

@@ -1,15 +1,17 @@
 #include "lobby/HomeScreen.h"
 #include <iterator>
 #include <string>
-#include "lobby/DialogLayouts.h"
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/ProfileLayout.h"
+#include "dialogs/SettingScript.h"
+#include "dialogs/SoundManager.h"
+#include "dialogs/UserProfilePanel.h"
 #include "lobby/HomeController.h"
-#include "lobby/ProfileLayout.h"
 #include "lobby/PromoLayout.h"
 #include "lobby/RewardLayouts.h"
 #include "lobby/SelectTablePanel.h"
-#include "lobby/SettingScript.h"
 #include "lobby/TableButton.h"
-#include "lobby/UserProfilePanel.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -19,7 +21,6 @@
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "profile/GameUtils.h"
-#include "table_view/SoundManager.h"
 #include "table_view/UIController.h"
 
 namespace {
@@ -175,9 +176,15 @@ void HomeScreen::Build(Node& root) {
     BuildCentre(root, home);
     PromoLayout::BuildPromotionPanel(&root, PROMOTION_POSITION);
     GirlPanel* girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    girlPanel->onDealerChanged = [home] { home->LoadMoney(); };
     home->settingPanel = DialogLayouts::BuildSettingPanel(&root, girlPanel)->GetNode();
     home->rulePanel = DialogLayouts::BuildRulePanel(&root);
-    home->profilePanel = ProfileLayout::BuildProfilePanel(&root);
+    UserProfilePanel* profile = ProfileLayout::BuildProfilePanel(&root);
+    profile->onProfileChanged = [home] {
+        home->UpdateProfile();
+        home->LoadMoney();
+    };
+    home->profilePanel = profile;
     BuildSelectTablePanel(root, home);
     home->spinner = RewardLayouts::BuildSpinner(&root);
 }

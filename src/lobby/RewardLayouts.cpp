@@ -1,5 +1,5 @@
 #include "lobby/RewardLayouts.h"
-#include "lobby/DialogLayouts.h"
+#include "dialogs/DialogLayouts.h"
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "lobby/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 class TableButton;
 

@@ -1,5 +1,6 @@
 #include "lobby/Spinner.h"
 #include <string>
+#include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
 #include "lobby/RewardedVideo.h"
 #include "lobby/TimeManager.h"
@@ -8,7 +9,6 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "table_view/SoundManager.h"
 
 void Spinner::OnEnable() { ShowClockState(); }
 

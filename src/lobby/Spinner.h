@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "lobby/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 class Node;
 class Text;

@@ -1,9 +1,9 @@
 #include "lobby/StartupScreen.h"
+#include "dialogs/SoundManager.h"
 #include "lobby/Loading.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Ui.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 constexpr Vec2 CANVAS{1280, 720};

@@ -1,4 +1,5 @@
 #include "lobby/TableButton.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/FadeGroup.h"
@@ -6,7 +7,6 @@
 #include "profile/GameUtils.h"
 #include "table/JoinGameHelper.h"
 #include "table_view/PlayScreen.h"
-#include "table_view/SoundManager.h"
 
 void TableButton::OnEnable() {
     if (txtBet) txtBet->SetText(GameUtils::FormatMoney(bet));

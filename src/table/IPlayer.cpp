@@ -3,6 +3,7 @@
 #include <string>
 #include "cards/Card.h"
 #include "cards/PokerNew.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -13,7 +14,6 @@
 #include "table/GamePoker.h"
 #include "table/IMoney.h"
 #include "table_view/AvatarScript.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 const Vec3 DEALT_CARD_SCALE{0.3f, 0.3f, 0};

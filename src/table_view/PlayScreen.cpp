@@ -3,8 +3,10 @@
 #include <string>
 #include "cards/Card.h"
 #include "cards/PokerNew.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/SettingScript.h"
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/SettingScript.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/FadeGroup.h"
@@ -22,7 +24,6 @@
 #include "table/PlayerManager.h"
 #include "table_view/AvatarScript.h"
 #include "table_view/PlayerPanel.h"
-#include "table_view/SoundManager.h"
 #include "table_view/UIBet.h"
 #include "table_view/UICard.h"
 #include "table_view/UIController.h"
@@ -336,6 +337,7 @@ void BuildCorners(Node& root, UIController* ui) {
 
 void BuildDialogs(Node& root, UIController* ui) {
     ui->girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    ui->girlPanel->onDealerChanged = [ui] { ui->OnDealerChanged(); };
     ui->settingPanel = DialogLayouts::BuildSettingPanel(&root, ui->girlPanel)->GetNode();
     ui->rulePanel = DialogLayouts::BuildRulePanel(&root);
     ui->ratePanel = DialogLayouts::BuildRatePanel(&root);

@@ -1,7 +1,8 @@
 #include "table_view/UIController.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/RatePanel.h"
-#include "lobby/RulePanel.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/RatePanel.h"
+#include "dialogs/RulePanel.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -9,8 +10,11 @@
 #include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
+#include "profile/UserProfile.h"
 #include "table/GameMoney.h"
-#include "table_view/SoundManager.h"
+#include "table/GamePoker.h"
+#include "table/IMoney.h"
+#include "table/IPlayer.h"
 
 namespace {
 // The banner is this wide per character of its text, plus one more for its ends.
@@ -47,6 +51,12 @@ void UIController::ShowNotifi() {
 
 void UIController::UpdateGirlDealer() {
     if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
+}
+
+void UIController::OnDealerChanged() {
+    UpdateGirlDealer();
+    if (GamePoker* game = GamePoker::Instance())
+        if (IPlayer* human = game->GetMainPlayer(); human && human->money) human->money->SetTotal(UserProfile::GetMoney());
 }
 
 void UIController::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {

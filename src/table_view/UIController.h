@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 #include "platform/Component.h"
-#include "platform/Singleton.h"
 #include "platform/Picture.h"
+#include "platform/Singleton.h"
 
 class GirlPanel;
 class Image;
@@ -58,6 +58,9 @@ public:
     void OffBranchText();
     void ShowNotifi();
     void UpdateGirlDealer();
+    // After a choice in the dealer dialog: the new portrait, and the human's stack follows the stored
+    // balance, so a portrait bought at the table lowers the stack on the spot.
+    void OnDealerChanged();
     // Without a rate dialog the prompt counts as closed at once, so the table goes on.
     void ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward);
 

@@ -1,7 +1,7 @@
 #include "table_view/UIGamedesk.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Node.h"
 #include "table/GamePoker.h"
-#include "table_view/SoundManager.h"
 #include "table_view/UICard.h"
 
 void UIGamedesk::Awake() {

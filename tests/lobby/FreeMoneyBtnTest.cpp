@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <string>
-#include "LobbyTest.h"
+#include "dialogs/SoundManager.h"
 #include "lobby/FreeMoneyBtn.h"
+#include "LobbyTest.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "profile/UserProfile.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 class FreeCoins : public LobbyTest {

@@ -2,16 +2,19 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include "LobbyTest.h"
+#include "dialogs/GirlItem.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/RulePanel.h"
+#include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
-#include "lobby/RulePanel.h"
 #include "lobby/SelectTablePanel.h"
+#include "LobbyTest.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 constexpr int64_t DAY = 24 * 60 * 60;
@@ -173,6 +176,19 @@ TEST_F(Lobby, SettingsOpensAndClosesAndRulesOpen) {
     Tap("RuleBtn");
     EXPECT_TRUE(Home()->rulePanel->IsShown());
     EXPECT_EQ(CuesOf(SoundManager::Instance()->clickBtnClip), 3);
+}
+
+TEST_F(Lobby, ADealerBoughtFromTheSettingsShowsTheNewBalanceAtOnce) {
+    UserProfile::SetMoney(30000);
+    OpenLobby();
+    Tap("SettingBtn");
+    Tap("SettingPanel/Girl");
+    Advance(0.3f);
+    auto* girls = Find("GirlPanel")->GetComponent<GirlPanel>();
+    size_t entry = 1;
+    while (girls->configs.at(entry).type != BuyItemType::Buy) ++entry;
+    engine().TapNode(girls->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());
+    EXPECT_EQ(Balance(), GameUtils::FormatMoney(30000 - girls->configs[entry].money));
 }
 
 TEST_F(Lobby, RateOpensTheStorePageAndRemembersTheAnswer) {

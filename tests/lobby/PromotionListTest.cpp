@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "DialogTest.h"
-#include "LobbyTest.h"
+#include "dialogs/DialogTest.h"
 #include "lobby/DataObject.h"
 #include "lobby/LoadJsonFromUrl.h"
 #include "lobby/PromoLayout.h"
 #include "lobby/SelectTablePanel.h"
+#include "LobbyTest.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "cards/Card.h"
-#include "lobby/RatePanel.h"
+#include "dialogs/RatePanel.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "dialogs/SoundManager.h"
 #include "platform/Audio.h"
 #include "platform/Prefs.h"
 #include "table/TableFixture.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 class SoundCues : public TableTest {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
-#include "lobby/GirlPanel.h"
+#include "dialogs/GirlItem.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/SoundManager.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
+#include "profile/UserProfile.h"
+#include "table/IMoney.h"
+#include "table/IPlayer.h"
 #include "table/TableFixture.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 class TableScreen : public TableTest {};
@@ -119,4 +124,19 @@ TEST_F(TableScreen, GoingToTheTableAndBackLeavesExactlyOneSoundManager) {
         count(root);
     }
     EXPECT_EQ(managers, 1);
+}
+
+TEST_F(TableScreen, ADealerBoughtAtTheTableShowsAtOnceAndLowersTheHumansStack) {
+    balance = 30000;
+    OpenTable();
+    GirlPanel* girls = Controller().girlPanel;
+    size_t entry = 1;
+    while (girls->configs.at(entry).type != BuyItemType::Buy) ++entry;
+    const int64_t price = girls->configs[entry].money;
+    girls->ShowDialog();
+    Advance(0.3f);
+    engine().TapNode(girls->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());
+    EXPECT_EQ(Controller().imgGirl->GetPicture(), girls->GetGirlSpr(girls->configs[entry].id));
+    EXPECT_EQ(UserProfile::GetMoney(), balance - price);
+    EXPECT_EQ(Human()->money->total, balance - price);
 }

@@ -1,11 +1,11 @@
 #include "TableSim.h"
 #include <iterator>
-#include "SimOptions.h"
+#include "dialogs/RatePanel.h"
 #include "lobby/HomeScreen.h"
-#include "lobby/RatePanel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "profile/UserProfile.h"
+#include "SimOptions.h"
 #include "table/GamePoker.h"
 #include "table/JoinGameHelper.h"
 #include "table_view/PlayScreen.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
-#include "lobby/ShopItemConfig.h"
+#include "dialogs/ShopItemConfig.h"
 #include "platform/Component.h"
 
 class Button;

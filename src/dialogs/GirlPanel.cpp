@@ -1,13 +1,7 @@
-#include "lobby/GirlPanel.h"
-#include "lobby/GirlItem.h"
-#include "lobby/HomeController.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/GirlItem.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
-#include "profile/UserProfile.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
-#include "table_view/UIController.h"
 
 PictureRef GirlPanel::GetGirlSpr(int32_t id) const {
     // The stored id is outside data: a negative or stale one must not index past the list.
@@ -32,10 +26,6 @@ void GirlPanel::ParseData() {
 
 void GirlPanel::OnChangeGirl(int32_t id) {
     Prefs::SetInt(GIRL_DEALER_KEY, id);
-    if (UIController* table = UIController::Instance()) table->UpdateGirlDealer();
-    // Bought at the table, the portrait's price leaves the human's stack at once.
-    if (GamePoker* game = GamePoker::Instance())
-        if (IPlayer* human = game->GetMainPlayer(); human && human->money) human->money->SetTotal(UserProfile::GetMoney());
-    if (HomeController* home = HomeController::Instance()) home->LoadMoney();
+    if (onDealerChanged) onDealerChanged();
     ParseData();
 }

@@ -1,10 +1,10 @@
-#include "lobby/ProfileLayout.h"
-#include "lobby/DialogLayouts.h"
+#include "dialogs/ProfileLayout.h"
+#include "dialogs/DialogLayouts.h"
 #include <cstddef>
 #include <iterator>
 #include <string>
-#include "lobby/UserAvatarItem.h"
-#include "lobby/UserProfilePanel.h"
+#include "dialogs/UserAvatarItem.h"
+#include "dialogs/UserProfilePanel.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"

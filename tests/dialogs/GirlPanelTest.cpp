@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 #include <climits>
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlItem.h"
+#include "dialogs/GirlPanel.h"
 #include "DialogTest.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/GirlItem.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/HomeController.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
-#include "platform/Ui.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
-#include "table_view/UIController.h"
 
 namespace {
 class DealerDialog : public DialogTest {
@@ -179,41 +173,4 @@ TEST_F(DealerDialog, ThePortraitLookupGivesNoneOutsideTheList) {
     const int32_t count = static_cast<int32_t>(girls->configs.size());
     for (int32_t id = 0; id < count; ++id) EXPECT_EQ(girls->GetGirlSpr(id), girls->configs[static_cast<size_t>(id)].sprite);
     for (int32_t id : {-1, count, count + 1, INT32_MAX, INT32_MIN}) EXPECT_EQ(girls->GetGirlSpr(id), nullptr) << id;
-}
-
-TEST_F(DealerDialog, ABuyInTheLobbyShowsTheNewBalanceAtOnce) {
-    auto* home = engine().ScreenRoot()->CreateChild("Home")->AddComponent<HomeController>();
-    home->playerMoneyText = Ui::Label(home->GetNode(), "Money", "", {0, 0, 0}, {200, 40}, 28);
-    const size_t entry = EntryOf(BuyItemType::Buy);
-    UserProfile::SetMoney(girls->configs[entry].money + 1500);
-    Open(girls);
-    TapButton(girls, entry, GirlItem::BUY_BUTTON);
-    EXPECT_EQ(home->playerMoneyText->GetText(), GameUtils::FormatMoney(1500));
-}
-
-TEST_F(DealerDialog, ABuyAtTheTableShowsTheNewDealerAndLowersTheHumansStackAtOnce) {
-    Node* table = engine().ScreenRoot()->CreateChild("Table");
-    auto* chrome = table->AddComponent<UIController>();
-    chrome->girlPanel = girls;
-    chrome->imgGirl = Ui::Picture(table, "Dealer", "Sprites/Dealers/0", {0, 0, 0}, {100, 100});
-    auto* game = table->AddComponent<GamePoker>();
-    // Registered, but kept from setting up a whole table: only its seats matter here.
-    game->SetEnabled(false);
-    Node* seat = table->CreateChild("Seat");
-    seat->SetActive(false);
-    auto* human = seat->AddComponent<IPlayer>();
-    auto* stack = seat->AddComponent<IMoney>();
-    human->isPlayer = stack->isPlayer = true;
-    human->money = stack;
-    game->listPlayer = {human};
-
-    const size_t entry = EntryOf(BuyItemType::Buy);
-    const int64_t start = girls->configs[entry].money + 2500;
-    UserProfile::SetMoney(start);
-    stack->total = start;
-    Open(girls);
-    TapButton(girls, entry, GirlItem::BUY_BUTTON);
-    EXPECT_EQ(chrome->imgGirl->GetPicture(), girls->GetGirlSpr(girls->configs[entry].id));
-    EXPECT_EQ(stack->total, 2500);
-    EXPECT_EQ(UserProfile::GetMoney(), 2500);
 }

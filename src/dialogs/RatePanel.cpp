@@ -1,4 +1,4 @@
-#include "lobby/RatePanel.h"
+#include "dialogs/RatePanel.h"
 #include <string>
 #include "platform/Application.h"
 #include "platform/Text.h"

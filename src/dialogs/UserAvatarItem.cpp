@@ -1,4 +1,4 @@
-#include "lobby/UserAvatarItem.h"
+#include "dialogs/UserAvatarItem.h"
 #include "platform/Image.h"
 
 void UserAvatarItem::ShowPicture(const PictureRef& sprite) {

@@ -1,4 +1,4 @@
-#include "lobby/GirlItem.h"
+#include "dialogs/GirlItem.h"
 #include "platform/Image.h"
 
 void GirlItem::ShowPicture(const PictureRef& sprite) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "dialogs/SoundManager.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
@@ -9,7 +10,6 @@
 #include "platform/Node.h"
 #include "platform/ScriptedAdService.h"
 #include "support/TestEngine.h"
-#include "table_view/SoundManager.h"
 
 // A screen with the run-long objects the dialogs talk to: a scripted ad service behind the adapter and
 // a sound manager. It records what the game asks of the platform: cues, music and opened links.

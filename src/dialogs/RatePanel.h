@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include "lobby/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 class Text;
 

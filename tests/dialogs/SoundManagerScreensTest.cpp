@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include "dialogs/SoundManager.h"
 #include "platform/Audio.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 #include "support/TestEngine.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 // Both screens' layouts carry a sound manager, as the lobby and the table do.

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
-#include "lobby/BaseDialog.h"
-#include "lobby/GirlItemConfig.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/GirlItemConfig.h"
 
 class Image;
 
@@ -17,12 +18,15 @@ public:
 
     std::vector<GirlItemConfig> configs;
     std::vector<GirlItem*> items;  // in the order of configs
+    // Told after a choice is stored (and, for a bought portrait, paid from the stored balance), so the
+    // screen that carries the dialog shows the new portrait and balance: the dialog knows neither screen.
+    std::function<void()> onDealerChanged;
 
     // The portrait of dealer `id`, or none when there is no such entry.
     PictureRef GetGirlSpr(int32_t id) const;
     // Shows the stored choice's portrait in `target`; a choice without a portrait leaves it as it is.
     void ShowChosenGirl(Image* target) const;
-    // Stores the choice and brings the table's portrait and stack and the lobby's balance up to date.
+    // Stores the choice, tells the screen and redraws.
     void OnChangeGirl(int32_t id);
     // Draws every entry, marking the stored choice.
     void ParseData();

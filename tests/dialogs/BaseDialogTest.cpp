@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/RatePanel.h"
+#include "dialogs/RulePanel.h"
 #include "DialogTest.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/RatePanel.h"
-#include "lobby/RulePanel.h"
 #include "platform/Button.h"
 #include "platform/Ui.h"
 

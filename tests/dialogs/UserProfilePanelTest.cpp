@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 #include <string>
-#include "LobbyTest.h"
+#include "dialogs/ProfileLayout.h"
+#include "dialogs/SoundManager.h"
+#include "dialogs/UserAvatarItem.h"
+#include "dialogs/UserProfilePanel.h"
 #include "lobby/HomeController.h"
-#include "lobby/ProfileLayout.h"
-#include "lobby/UserAvatarItem.h"
-#include "lobby/UserProfilePanel.h"
+#include "lobby/LobbyTest.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/InputEvent.h"
@@ -13,7 +14,6 @@
 #include "platform/TextInput.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 // The profile dialog on the real lobby, opened the way a player does: with the Edit profile button.

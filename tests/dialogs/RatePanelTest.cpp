@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/RatePanel.h"
 #include "DialogTest.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/RatePanel.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"

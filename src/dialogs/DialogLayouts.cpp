@@ -1,12 +1,13 @@
-#include "lobby/DialogLayouts.h"
+#include "dialogs/DialogLayouts.h"
 #include <cstddef>
 #include <functional>
 #include <string>
-#include "lobby/GirlItem.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/RatePanel.h"
-#include "lobby/RulePanel.h"
-#include "lobby/SettingScript.h"
+#include "dialogs/GirlItem.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/RatePanel.h"
+#include "dialogs/RulePanel.h"
+#include "dialogs/SettingScript.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -14,7 +15,6 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/Ui.h"
-#include "table_view/SoundManager.h"
 
 namespace {
 // ---- content ----

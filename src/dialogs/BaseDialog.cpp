@@ -1,8 +1,8 @@
-#include "lobby/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/SoundManager.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
-#include "table_view/SoundManager.h"
 
 uint64_t BaseDialog::Identity() const { return GetNode()->Id(); }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/SettingScript.h"
 #include "DialogTest.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/SettingScript.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
 

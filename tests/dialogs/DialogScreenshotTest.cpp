@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include "dialogs/DialogLayouts.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/RatePanel.h"
+#include "dialogs/RulePanel.h"
+#include "dialogs/SettingScript.h"
 #include "DialogTest.h"
-#include "lobby/DialogLayouts.h"
-#include "lobby/GirlPanel.h"
-#include "lobby/RatePanel.h"
-#include "lobby/RulePanel.h"
-#include "lobby/SettingScript.h"
 #include "platform/Ui.h"
 #include "profile/UserProfile.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "lobby/ShopItemConfig.h"
+#include "dialogs/ShopItemConfig.h"
 
 // An entry of the profile dialog: its id is the avatar id stored when it is chosen, which names the
 // player's picture (Sprites/PlayerAvatars/<id>).

@@ -1,5 +1,5 @@
 #pragma once
-#include "lobby/ShopItem.h"
+#include "dialogs/ShopItem.h"
 
 class Image;
 

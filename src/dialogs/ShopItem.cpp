@@ -1,12 +1,12 @@
-#include "lobby/ShopItem.h"
+#include "dialogs/ShopItem.h"
 #include <memory>
+#include "dialogs/SoundManager.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table_view/SoundManager.h"
 
 void ShopItem::ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback) {
     config = newConfig;

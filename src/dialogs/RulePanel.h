@@ -1,5 +1,5 @@
 #pragma once
-#include "lobby/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 // The rules dialog. The rules themselves are content of the layout (DialogLayouts); the dialog only
 // opens and closes.

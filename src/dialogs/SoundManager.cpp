@@ -1,4 +1,4 @@
-#include "table_view/SoundManager.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"

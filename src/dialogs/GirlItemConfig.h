@@ -1,5 +1,5 @@
 #pragma once
-#include "lobby/ShopItemConfig.h"
+#include "dialogs/ShopItemConfig.h"
 
 // An entry of the dealer dialog: its id is the entry's position in the dialog's list.
 using GirlItemConfig = ShopItemConfig;

@@ -1,9 +1,9 @@
-#include "lobby/SettingScript.h"
-#include "lobby/GirlPanel.h"
+#include "dialogs/SettingScript.h"
+#include "dialogs/GirlPanel.h"
+#include "dialogs/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
-#include "table_view/SoundManager.h"
 
 void SettingScript::OnEnable() {
     ShowGirl();

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "lobby/BuyItemType.h"
+#include "dialogs/BuyItemType.h"
 #include "platform/Picture.h"
 
 // One entry of a shop dialog, fixed by the screen layout. Nothing is owned: choosing the entry stores

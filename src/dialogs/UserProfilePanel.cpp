@@ -1,7 +1,6 @@
-#include "lobby/UserProfilePanel.h"
+#include "dialogs/UserProfilePanel.h"
 #include <string>
-#include "lobby/HomeController.h"
-#include "lobby/UserAvatarItem.h"
+#include "dialogs/UserAvatarItem.h"
 #include "platform/Image.h"
 #include "platform/TextInput.h"
 #include "profile/AvatarModel.h"
@@ -26,16 +25,13 @@ void UserProfilePanel::ParseData() {
 void UserProfilePanel::OnChangeAvatar(int32_t id) {
     UserProfile::SetAvatarId(id);
     SaveName();
-    if (HomeController* home = HomeController::Instance()) {
-        home->UpdateProfile();
-        home->LoadMoney();
-    }
+    if (onProfileChanged) onProfileChanged();
     ParseData();
 }
 
 void UserProfilePanel::ClickCloseDialog() {
     SaveName();
-    if (HomeController* home = HomeController::Instance()) home->UpdateProfile();
+    if (onProfileChanged) onProfileChanged();
     BaseDialog::ClickCloseDialog();
 }
 
