@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 #include "FileBytes.h"
+#include "TinyJpeg.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "support/ScopedEnv.h"
@@ -286,36 +287,16 @@ TEST(SdlPixelDecoder, RejectsWhatIsNotAPicture) {
     for (const auto& bytes : garbage) EXPECT_FALSE(Resources::Decode(bytes).Valid()) << bytes.size() << " bytes";
 }
 
-// The smallest baseline JPEG: one grey channel, 8x8 pixels, a single flat mid-grey block. Each Huffman
-// table holds one code ("0"): the DC difference 0 and the end of the block.
-constexpr size_t JPEG_HEIGHT_AT = 76;  // the frame header's height, after the start and the quantisation table
-
-std::vector<uint8_t> FlatGreyJpeg() {
-    std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
-    jpeg.insert(jpeg.end(), 64, 1);  // the quantisation table
-    jpeg.insert(jpeg.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00});
-    for (const uint8_t tableClass : {0x00, 0x10}) {
-        jpeg.insert(jpeg.end(), {0xFF, 0xC4, 0x00, 0x14, tableClass, 0x01});
-        jpeg.insert(jpeg.end(), 16, 0);  // no codes of the other lengths, then the one symbol
-    }
-    jpeg.insert(jpeg.end(), {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00});
-    jpeg.insert(jpeg.end(), {0x3F, 0xFF, 0xD9});  // the block's two codes padded with ones, and the end
-    return jpeg;
-}
-
 // A header may promise any size, and the decoder would make all of it before the size could be looked at.
 TEST(SdlPixelDecoder, ReadsAJpegButRefusesOneClaimingTooLargeASize) {
     auto backend = StartBackend(EngineMode::None);
-    const DecodedImage grey = Resources::Decode(FlatGreyJpeg());
+    const DecodedImage grey = Resources::Decode(tiny_jpeg::FlatGrey());
     ASSERT_TRUE(grey.Valid());
     EXPECT_EQ(grey.width, 8);
     EXPECT_EQ(grey.height, 8);
     EXPECT_NEAR(grey.rgba[0], 128, 2);
 
-    std::vector<uint8_t> claiming = FlatGreyJpeg();
-    ASSERT_EQ(claiming[JPEG_HEIGHT_AT + 1], 8);
-    claiming[JPEG_HEIGHT_AT] = 0x30;  // 12296 rows
-    EXPECT_FALSE(Resources::Decode(claiming).Valid());
+    EXPECT_FALSE(Resources::Decode(tiny_jpeg::Claiming(12296)).Valid());
 }
 
 TEST(SdlBackendNone, DrawsNothingButPicturesKeepTheirSize) {

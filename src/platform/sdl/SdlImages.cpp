@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
+#include "platform/JpegHeader.h"
 #include "platform/Log.h"
 #include "platform/PngHeader.h"
 #include "platform/Resources.h"
@@ -16,41 +17,24 @@ namespace {
 // could otherwise claim gigabytes of pixels.
 constexpr int MAX_SIDE = 4096;
 
-uint32_t Word(const std::vector<uint8_t>& bytes, size_t at) { return uint32_t(bytes[at]) << 8 | bytes[at + 1]; }
-
 bool SidesFit(uint32_t width, uint32_t height) {
     return width > 0 && height > 0 && width <= uint32_t(MAX_SIDE) && height <= uint32_t(MAX_SIDE);
 }
 
 // The decoders allocate and fill the whole picture before its size can be looked at, so the size the
-// header declares is checked first.
-bool PngSizeFits(const std::vector<uint8_t>& bytes) {
-    const PngHeader png = PngHeader::Read(bytes.data(), bytes.size());
-    return SidesFit(png.width, png.height);
-}
-
-// A JPEG's size is in its frame header (a SOF marker), reached by stepping over the segments before it.
-// Data whose frame header cannot be reached that way is refused.
-bool JpegSizeFits(const std::vector<uint8_t>& bytes) {
-    size_t at = 2;  // past the start-of-image marker
-    while (at + 9 <= bytes.size() && bytes[at] == 0xFF) {
-        const uint8_t marker = bytes[at + 1];
-        if (marker == 0xFF) {  // a fill byte before the marker
-            ++at;
-            continue;
-        }
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) return SidesFit(Word(bytes, at + 7), Word(bytes, at + 5));
-        at += 2 + Word(bytes, at + 2);
-    }
-    return false;
+// header declares is checked first. A JPEG's header is read by the decoder's own header reader, so the
+// size checked is the size it would allocate.
+template <class Header>
+bool DeclaredSizeFits(const std::vector<uint8_t>& bytes) {
+    const Header header = Header::Read(bytes.data(), bytes.size());
+    return SidesFit(header.width, header.height);
 }
 
 // Only the formats the game fetches: data from the web never reaches SDL_image's other parsers (some
 // of which, like TGA, accept almost any bytes).
 SDL_Surface* DecodePngOrJpeg(SDL_RWops* stream, const std::vector<uint8_t>& bytes) {
-    if (IMG_isPNG(stream)) return PngSizeFits(bytes) ? IMG_LoadTyped_RW(stream, 0, "PNG") : nullptr;
-    if (IMG_isJPG(stream)) return JpegSizeFits(bytes) ? IMG_LoadTyped_RW(stream, 0, "JPG") : nullptr;
+    if (IMG_isPNG(stream)) return DeclaredSizeFits<PngHeader>(bytes) ? IMG_LoadTyped_RW(stream, 0, "PNG") : nullptr;
+    if (IMG_isJPG(stream)) return DeclaredSizeFits<JpegHeader>(bytes) ? IMG_LoadTyped_RW(stream, 0, "JPG") : nullptr;
     return nullptr;
 }
 
