@@ -102,7 +102,7 @@ TEST_F(PokerRule2Test, AListNoDealCanHoldIsLoggedAndRanksNone) {
 }
 
 TEST_F(PokerRule2Test, NamesEveryCategoryAndNoneOutsideThem) {
-    const char* names[] = {"None",     "Hight card", "Pair",       "Two pairs",      "Three of a kind", "Straight",
+    const char* names[] = {"None",     "High card", "Pair",       "Two pairs",      "Three of a kind", "Straight",
                            "Flush",    "Full House", "Four of a kind", "Straight Flush", "Royal Flush"};
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(PokerRule2::GetBranchPoker(i), names[i]);
     for (int i : {11, -1, 1000}) EXPECT_EQ(PokerRule2::GetBranchPoker(i), "None");
