@@ -20,6 +20,14 @@ void Card::SpawnCard(CardRef card) {
 
 void Card::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSpite(CARD->id) : nullptr); }
 
+// A picture's resource name is the card's id, the back's included, so the same side of the card is
+// looked up again in the reloaded deck.
+void Card::FollowDeck() {
+    if (deckVersion_ == CardModel::DeckVersion()) return;
+    deckVersion_ = CardModel::DeckVersion();
+    if (imgCard && imgCard->GetPicture()) imgCard->SetPicture(CardModel::GetSpite(imgCard->GetPicture()->Name()));
+}
+
 void Card::OffSpite() {
     imgCard->GetNode()->SetActive(false);
     OnWin();

@@ -19,4 +19,12 @@ public:
     void OffSpite();
     void OnWin();
     void OffWin();
+
+    // A deck switched in settings shows at once, on the cards already on the table too.
+    void OnEnable() override { FollowDeck(); }
+    void Update(float) override { FollowDeck(); }
+
+private:
+    void FollowDeck();
+    int deckVersion_ = -1;
 };

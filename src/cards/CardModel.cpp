@@ -1,10 +1,14 @@
 #include "cards/CardModel.h"
 #include "cards/HandEvaluator.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 
 namespace {
+constexpr const char* CARD_FOLDER = "Sprites/Cards/";
+constexpr const char* FOUR_COLOR_FOLDER = "Sprites/CardsFourColor/";
+
 // The 52 cards in deck order: by value from 2 to the ace, each value's suits from 1 to 4.
 template <class Visit>
 void ForEveryCard(Visit visit) {
@@ -43,17 +47,27 @@ int32_t CardModel::GetNumCardGot() { return DECK_SIZE - GetNumCardNotGot(); }
 void CardModel::LoadDicSpites() {
     dicSprite.clear();
     AddSprite(BACK_ID, LoadSprite(BACK_ID));
-    ForEveryCard([](int value, int suit) {
+    // Both decks share the back; only the faces come from the chosen deck's folder.
+    const std::string faces = IsFourColorDeck() ? FOUR_COLOR_FOLDER : CARD_FOLDER;
+    ForEveryCard([&](int value, int suit) {
         const std::string id = CardId(value, suit);
-        AddSprite(id, LoadSprite(id));
+        AddSprite(id, Resources::Load(faces + id));
     });
+    ++deckVersion_;
     // The table screen's set-up is also where the ranking tables get built, so that the first flop does
     // not stall on them.
     HandEvaluator::Prepare();
     Log::Info("Done Load Dic Sprites");
 }
 
-PictureRef CardModel::LoadSprite(const std::string& id) { return Resources::Load("Sprites/Cards/" + id); }
+PictureRef CardModel::LoadSprite(const std::string& id) { return Resources::Load(CARD_FOLDER + id); }
+
+bool CardModel::IsFourColorDeck() { return Prefs::GetInt(FOUR_COLOR_DECK_KEY) != 0; }
+
+void CardModel::SetFourColorDeck(bool on) {
+    Prefs::SetInt(FOUR_COLOR_DECK_KEY, on ? 1 : 0);
+    if (!dicSprite.empty()) LoadDicSpites();
+}
 
 void CardModel::AddSprite(const std::string& id, PictureRef picture) { dicSprite.try_emplace(id, std::move(picture)); }
 

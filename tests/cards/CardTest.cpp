@@ -3,6 +3,7 @@
 #include "cards/CardModel.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/Resources.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -58,6 +59,20 @@ TEST_F(CardView, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
     EXPECT_EQ(view->imgCard->GetColor(), DIMMED);
     view->OnWin();
     EXPECT_EQ(view->imgCard->GetColor(), Color::White());
+}
+
+TEST_F(CardView, FollowsADeckSwitchedWhileItLiesOnTheTable) {
+    const CardRef king = CardModel::listCard[44];
+    view->SpawnCard(king);
+    Tick();
+    CardModel::SetFourColorDeck(true);
+    Tick();
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite("13_1"));
+    EXPECT_EQ(view->imgCard->GetPicture(), Resources::Load("Sprites/CardsFourColor/13_1"));
+    view->SpawnCard();
+    CardModel::SetFourColorDeck(false);
+    Tick();
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID)) << "a card face down stays so";
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ void CardPainter::DrawBlank(Canvas& card) {
     card.Fill(Outline().Grown(-0.75f).Outline(1.5f), Color::Hex(0x9CA3AD));
 }
 
-void CardPainter::DrawCourtFrame(Canvas& card, int suit) {
+void CardPainter::DrawCourtFrame(Canvas& card, Color ink) {
     const Sdf frame = Sdf::RoundedRect(44, 54, 68, 104, 8);
-    card.Fill(frame, SuitShape::InkOf(suit).WithAlpha(0.08f));
+    card.Fill(frame, ink.WithAlpha(0.08f));
     card.Fill(frame.Outline(2), Paint::Vertical(54, 158, Palette::Gold()));
     // A crown over the suit tells the court cards apart from the numbers at a glance.
     const Sdf crown = Sdf::Polygon({{60, 84}, {60, 68}, {69, 76}, {78, 64}, {87, 76}, {96, 68}, {96, 84}})
@@ -57,14 +57,14 @@ void CardPainter::DrawCourtFrame(Canvas& card, int suit) {
     card.Fill(crown.Grown(-0.5f).Outline(1), Palette::GOLD_DARK.Darker(0.2f));
 }
 
-Canvas CardPainter::Face(int value, int suit) {
+Canvas CardPainter::Face(int value, int suit, Deck deck) {
     Canvas card(WIDTH, HEIGHT);
     DrawBlank(card);
-    const Color ink = SuitShape::InkOf(suit);
+    const Color ink = deck == Deck::FourColor ? SuitShape::FourColorInkOf(suit) : SuitShape::InkOf(suit);
     type.Draw(card, RankText(value), 46, true, {25, 29}, Paint::Solid(ink), {.maxWidth = 40});
     card.Fill(SuitShape::Make(suit, {25, 67}, 27), ink);
     const bool court = value >= 11 && value <= 13;
-    if (court) DrawCourtFrame(card, suit);
+    if (court) DrawCourtFrame(card, ink);
     const Point middle = court ? Point{78, 118} : Point{74, 110};
     const float size = court ? 52.0f : value == 14 ? 80.0f : 70.0f;
     const Sdf big = SuitShape::Make(suit, middle, size);
@@ -94,11 +94,17 @@ Canvas CardPainter::Back() {
     return card;
 }
 
-void CardPainter::PaintAll(AssetFolder& out) {
-    out.Save("Sprites/Cards/0_0.png", Back());
+void CardPainter::PaintFaces(AssetFolder& out, const std::string& folder, Deck deck) {
     for (int value = 2; value <= 14; ++value) {
         for (int suit = 1; suit <= 4; ++suit) {
-            out.Save("Sprites/Cards/" + std::to_string(value) + "_" + std::to_string(suit) + ".png", Face(value, suit));
+            out.Save(folder + std::to_string(value) + "_" + std::to_string(suit) + ".png", Face(value, suit, deck));
         }
     }
+}
+
+// The four-colour deck shares the back: only the faces tell the decks apart.
+void CardPainter::PaintAll(AssetFolder& out) {
+    out.Save("Sprites/Cards/0_0.png", Back());
+    PaintFaces(out, "Sprites/Cards/", Deck::TwoColor);
+    PaintFaces(out, "Sprites/CardsFourColor/", Deck::FourColor);
 }

@@ -71,3 +71,14 @@ Sdf SuitShape::Make(int suit, Point centre, float height) {
 Color SuitShape::InkOf(int suit) {
     return IsRed(suit) ? Color::Hex(0xD0232A) : Color::Hex(0x1B1E2B);
 }
+
+Color SuitShape::FourColorInkOf(int suit) {
+    switch (suit) {
+        case DIAMONDS:
+            return Color::Hex(0x1C5FC9);
+        case CLUBS:
+            return Color::Hex(0x17853A);
+        default:
+            return InkOf(suit);
+    }
+}

@@ -11,6 +11,9 @@ public:
     // A suit `height` pixels tall, centred on `centre`.
     static Sdf Make(int suit, Point centre, float height);
     static Color InkOf(int suit);
+    // The four-colour deck's inks: spades black, hearts red, diamonds blue, clubs green, so that a flush
+    // draw or two suits of one colour never need a second look.
+    static Color FourColorInkOf(int suit);
     static bool IsRed(int suit) { return suit == DIAMONDS || suit == HEARTS; }
 
 private:
