@@ -2,7 +2,7 @@
 #include <algorithm>
 
 std::vector<int64_t> PotSplitter::Split(const std::vector<Seat>& seats, const Compare& compare,
-                                        size_t firstAfterButton) {
+                                        size_t firstAfterButton, std::vector<Pot>* pots) {
     std::vector<int64_t> winnings(seats.size(), 0);
     const std::vector<int64_t> levels = PotLevels(seats);
     int64_t below = 0;
@@ -17,7 +17,10 @@ std::vector<int64_t> PotSplitter::Split(const std::vector<Seat>& seats, const Co
             if (!seats[i].folded && seats[i].contributed >= levels[k]) eligible.push_back(i);
         }
         below = levels[k];
-        if (pot > 0) Share(pot, BestAmong(eligible, compare), firstAfterButton, winnings);
+        if (pot <= 0) continue;
+        std::vector<size_t> best = BestAmong(eligible, compare);
+        Share(pot, best, firstAfterButton, winnings);
+        if (pots) pots->push_back({pot, std::move(eligible), std::move(best)});
     }
     return winnings;
 }

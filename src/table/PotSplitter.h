@@ -15,12 +15,20 @@ public:
         int64_t contributed = 0;
         bool folded = false;
     };
+    // One pot as paid: its chips, the seats still in that reached it, and those who won it.
+    struct Pot {
+        int64_t amount = 0;
+        std::vector<size_t> eligible;
+        std::vector<size_t> winners;
+    };
     // > 0 when seat a's hand beats seat b's, < 0 when it loses, 0 on a tie (indices into the seats).
     using Compare = std::function<int(size_t a, size_t b)>;
 
     // The winnings of every seat, in the order given (table order). Every chip put in is paid to a seat
-    // still in the hand; with no such seat nothing is paid.
-    static std::vector<int64_t> Split(const std::vector<Seat>& seats, const Compare& compare, size_t firstAfterButton);
+    // still in the hand; with no such seat nothing is paid. `pots`, when given, receives every pot that
+    // held chips, the main pot first.
+    static std::vector<int64_t> Split(const std::vector<Seat>& seats, const Compare& compare, size_t firstAfterButton,
+                                      std::vector<Pot>* pots = nullptr);
 
 private:
     static std::vector<int64_t> PotLevels(const std::vector<Seat>& seats);
