@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/GirlItem.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SettingScript.h"
@@ -260,8 +260,8 @@ RulePanel* DialogLayouts::BuildRulePanel(Node* parent) {
     return rules;
 }
 
-GirlPanel* DialogLayouts::BuildGirlPanel(Node* parent) {
-    auto* girls = DialogLayouts::BuildDialog<GirlPanel>(parent, "GirlPanel", "Choose your dealer", GIRL_SIZE);
+DealerShopDialog* DialogLayouts::BuildDealerShopDialog(Node* parent) {
+    auto* girls = DialogLayouts::BuildDialog<DealerShopDialog>(parent, "DealerShopDialog", "Choose your dealer", GIRL_SIZE);
     constexpr size_t COUNT = std::size(DEALERS);
     for (size_t i = 0; i < COUNT; ++i) {
         const int32_t id = static_cast<int32_t>(i);
@@ -272,7 +272,7 @@ GirlPanel* DialogLayouts::BuildGirlPanel(Node* parent) {
     return girls;
 }
 
-SettingScript* DialogLayouts::BuildSettingPanel(Node* parent, GirlPanel* girlPanel) {
+SettingScript* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel) {
     Image* back = Ui::Picture(parent, "SettingPanel", "Sprites/UI/panel", {0, 0, 0}, SETTING_SIZE);
     // A drop-down rather than a dialog: no backdrop, so the screen's settings button can close it again,
     // but taps on the panel itself stop here.

@@ -7,7 +7,7 @@
 
 class BaseDialog;
 class Button;
-class GirlPanel;
+class DealerShopDialog;
 class RatePanel;
 class RulePanel;
 class SettingScript;
@@ -21,9 +21,9 @@ class DialogLayouts {
 public:
     static RatePanel* BuildRatePanel(Node* parent);
     static RulePanel* BuildRulePanel(Node* parent);
-    static GirlPanel* BuildGirlPanel(Node* parent);
+    static DealerShopDialog* BuildDealerShopDialog(Node* parent);
     // The dealer button of the settings panel opens `girlPanel`, which also gives the portrait it shows.
-    static SettingScript* BuildSettingPanel(Node* parent, GirlPanel* girlPanel);
+    static SettingScript* BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel);
 
     // A hidden dialog: a full-screen backdrop that keeps taps from the screen under it, the panel that
     // pops ("Panel", the dialog's `panel`) with a gold title, and a close button ("Panel/Close").

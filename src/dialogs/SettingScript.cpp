@@ -1,5 +1,5 @@
 #include "dialogs/SettingScript.h"
-#include "dialogs/GirlPanel.h"
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/Node.h"

@@ -2,7 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Picture.h"
 
-class GirlPanel;
+class DealerShopDialog;
 class Image;
 
 // The settings panel of both screens: the sound and music switches and the chosen dealer, whose
@@ -16,7 +16,7 @@ public:
     PictureRef musicOn;
     PictureRef musicOff;
     Image* imgGirl = nullptr;
-    GirlPanel* girlPanel = nullptr;
+    DealerShopDialog* girlPanel = nullptr;
 
     // The switches play no click, so switching the sound off and on sounds the same both ways.
     void _ClickSoundBtn();

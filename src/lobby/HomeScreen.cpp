@@ -1,8 +1,8 @@
 #include "lobby/HomeScreen.h"
 #include <iterator>
 #include <string>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/ProfileLayout.h"
 #include "dialogs/SettingScript.h"
 #include "dialogs/SoundManager.h"
@@ -175,7 +175,7 @@ void HomeScreen::Build(Node& root) {
     BuildTopBar(root, home);
     BuildCentre(root, home);
     PromoLayout::BuildPromotionPanel(&root, PROMOTION_POSITION);
-    GirlPanel* girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    DealerShopDialog* girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
     girlPanel->onDealerChanged = [home] { home->LoadMoney(); };
     home->settingPanel = DialogLayouts::BuildSettingPanel(&root, girlPanel)->GetNode();
     home->rulePanel = DialogLayouts::BuildRulePanel(&root);

@@ -3,8 +3,8 @@
 #include <string>
 #include "cards/Card.h"
 #include "cards/PokerNew.h"
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/SettingScript.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Button.h"
@@ -336,7 +336,7 @@ void BuildCorners(Node& root, UIController* ui) {
 }
 
 void BuildDialogs(Node& root, UIController* ui) {
-    ui->girlPanel = DialogLayouts::BuildGirlPanel(&root);
+    ui->girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
     ui->girlPanel->onDealerChanged = [ui] { ui->OnDealerChanged(); };
     ui->settingPanel = DialogLayouts::BuildSettingPanel(&root, ui->girlPanel)->GetNode();
     ui->rulePanel = DialogLayouts::BuildRulePanel(&root);

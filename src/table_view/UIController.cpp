@@ -1,5 +1,5 @@
 #include "table_view/UIController.h"
-#include "dialogs/GirlPanel.h"
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SoundManager.h"

@@ -6,7 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/Singleton.h"
 
-class GirlPanel;
+class DealerShopDialog;
 class Image;
 class Node;
 class RatePanel;
@@ -48,7 +48,7 @@ public:
     Text* tableText = nullptr;
     Text* branchText = nullptr;
     RulePanel* rulePanel = nullptr;
-    GirlPanel* girlPanel = nullptr;
+    DealerShopDialog* girlPanel = nullptr;
     RatePanel* ratePanel = nullptr;
 
 

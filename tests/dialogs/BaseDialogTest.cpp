@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
 #include "DialogTest.h"
@@ -19,7 +19,7 @@ protected:
         DialogTest::SetUp();
         Node* root = engine().ScreenRoot();
         dialogs = {DialogLayouts::BuildRatePanel(root), DialogLayouts::BuildRulePanel(root),
-                   DialogLayouts::BuildGirlPanel(root)};
+                   DialogLayouts::BuildDealerShopDialog(root)};
     }
 
     void Open(BaseDialog* dialog) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SettingScript.h"
@@ -25,7 +25,7 @@ TEST_F(DialogScreenshots, EachDialogOpen) {
     Node* root = engine().ScreenRoot();
     UserProfile::SetMoney(3000);
     ads->rewardedReady = true;
-    GirlPanel* girls = DialogLayouts::BuildGirlPanel(root);
+    DealerShopDialog* girls = DialogLayouts::BuildDealerShopDialog(root);
     SettingScript* settings = DialogLayouts::BuildSettingPanel(root, girls);
     struct Shot {
         BaseDialog* dialog;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/SettingScript.h"
 #include "DialogTest.h"
 #include "platform/Image.h"
@@ -9,12 +9,12 @@
 namespace {
 class Settings : public DialogTest {
 protected:
-    GirlPanel* girls = nullptr;
+    DealerShopDialog* girls = nullptr;
     SettingScript* settings = nullptr;
 
     void SetUp() override {
         DialogTest::SetUp();
-        girls = DialogLayouts::BuildGirlPanel(engine().ScreenRoot());
+        girls = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
         settings = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
     }
     void Show(SettingScript* panel) { panel->GetNode()->SetActive(true); }

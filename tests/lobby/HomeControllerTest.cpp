@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/GirlItem.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
@@ -184,7 +184,7 @@ TEST_F(Lobby, ADealerBoughtFromTheSettingsShowsTheNewBalanceAtOnce) {
     Tap("SettingBtn");
     Tap("SettingPanel/Girl");
     Advance(0.3f);
-    auto* girls = Find("GirlPanel")->GetComponent<GirlPanel>();
+    auto* girls = Find("DealerShopDialog")->GetComponent<DealerShopDialog>();
     size_t entry = 1;
     while (girls->configs.at(entry).type != BuyItemType::Buy) ++entry;
     engine().TapNode(girls->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());

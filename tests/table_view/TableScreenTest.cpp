@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/GirlItem.h"
-#include "dialogs/GirlPanel.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -55,11 +55,11 @@ TEST_F(TableScreen, TheBannerIsFittedToItsText) {
 }
 
 TEST_F(TableScreen, TheDealerPortraitFollowsTheStoredChoiceAndIgnoresOneBeyondTheList) {
-    Prefs::SetInt(GirlPanel::GIRL_DEALER_KEY, 2);
+    Prefs::SetInt(DealerShopDialog::GIRL_DEALER_KEY, 2);
     OpenTable();
     EXPECT_EQ(Controller().imgGirl->GetPicture(), Controller().girlPanel->GetGirlSpr(2));
     const PictureRef shown = Controller().imgGirl->GetPicture();
-    Prefs::SetInt(GirlPanel::GIRL_DEALER_KEY, 99);
+    Prefs::SetInt(DealerShopDialog::GIRL_DEALER_KEY, 99);
     Controller().UpdateGirlDealer();
     EXPECT_EQ(Controller().imgGirl->GetPicture(), shown);
 }
@@ -129,7 +129,7 @@ TEST_F(TableScreen, GoingToTheTableAndBackLeavesExactlyOneSoundManager) {
 TEST_F(TableScreen, ADealerBoughtAtTheTableShowsAtOnceAndLowersTheHumansStack) {
     balance = 30000;
     OpenTable();
-    GirlPanel* girls = Controller().girlPanel;
+    DealerShopDialog* girls = Controller().girlPanel;
     size_t entry = 1;
     while (girls->configs.at(entry).type != BuyItemType::Buy) ++entry;
     const int64_t price = girls->configs[entry].money;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <climits>
+#include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
 #include "dialogs/GirlItem.h"
-#include "dialogs/GirlPanel.h"
 #include "DialogTest.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -14,13 +14,13 @@
 namespace {
 class DealerDialog : public DialogTest {
 protected:
-    GirlPanel* girls = nullptr;
+    DealerShopDialog* girls = nullptr;
 
     void SetUp() override {
         DialogTest::SetUp();
-        girls = DialogLayouts::BuildGirlPanel(engine().ScreenRoot());
+        girls = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
     }
-    void Open(GirlPanel* dialog) {
+    void Open(DealerShopDialog* dialog) {
         dialog->ShowDialog();
         Advance(0.3f);
     }
@@ -31,12 +31,12 @@ protected:
         ADD_FAILURE() << "no such entry";
         return 0;
     }
-    static Button* ButtonOf(const GirlPanel* dialog, size_t entry, size_t slot) { return dialog->items[entry]->btns[slot]; }
-    static bool Shows(const GirlPanel* dialog, size_t entry, size_t slot) {
+    static Button* ButtonOf(const DealerShopDialog* dialog, size_t entry, size_t slot) { return dialog->items[entry]->btns[slot]; }
+    static bool Shows(const DealerShopDialog* dialog, size_t entry, size_t slot) {
         return ButtonOf(dialog, entry, slot)->GetNode()->ActiveSelf();
     }
-    void TapButton(const GirlPanel* dialog, size_t entry, size_t slot) { engine().TapNode(ButtonOf(dialog, entry, slot)->GetNode()); }
-    static int32_t Chosen() { return Prefs::GetInt(GirlPanel::GIRL_DEALER_KEY); }
+    void TapButton(const DealerShopDialog* dialog, size_t entry, size_t slot) { engine().TapNode(ButtonOf(dialog, entry, slot)->GetNode()); }
+    static int32_t Chosen() { return Prefs::GetInt(DealerShopDialog::GIRL_DEALER_KEY); }
 };
 }  // namespace
 
@@ -78,9 +78,9 @@ TEST_F(DealerDialog, TheBuyButtonIsClickableExactlyWhenThePurchaseGoesThrough) {
         bool buys;
     };
     for (Case c : {Case{price - 1, false}, Case{price, false}, Case{price + 1, true}}) {
-        Prefs::SetInt(GirlPanel::GIRL_DEALER_KEY, 0);
+        Prefs::SetInt(DealerShopDialog::GIRL_DEALER_KEY, 0);
         UserProfile::SetMoney(c.balance);
-        GirlPanel* dialog = DialogLayouts::BuildGirlPanel(engine().ScreenRoot());
+        DealerShopDialog* dialog = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
         Open(dialog);
         EXPECT_EQ(ButtonOf(dialog, entry, GirlItem::BUY_BUTTON)->Clickable(), c.buys) << c.balance;
         TapButton(dialog, entry, GirlItem::BUY_BUTTON);

@@ -12,7 +12,7 @@ class GirlItem;
 // The dealer dialog: the dealer portraits to choose from, each bought with coins or unlocked by a
 // video. Only the choice is stored ("GirlDealer", the entry's position), so the table and the settings
 // panel ask this dialog for the portrait that goes with it.
-class GirlPanel : public BaseDialog {
+class DealerShopDialog : public BaseDialog {
 public:
     static constexpr const char* GIRL_DEALER_KEY = "GirlDealer";
 
