@@ -6,7 +6,7 @@
 #include "dialogs/GirlItem.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -272,14 +272,14 @@ DealerShopDialog* DialogLayouts::BuildDealerShopDialog(Node* parent) {
     return girls;
 }
 
-SettingScript* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel) {
+SettingsPanel* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel) {
     Image* back = Ui::Picture(parent, "SettingPanel", "Sprites/UI/panel", {0, 0, 0}, SETTING_SIZE);
     // A drop-down rather than a dialog: no backdrop, so the screen's settings button can close it again,
     // but taps on the panel itself stop here.
     back->SetBlocksInput(true);
     Node* root = back->GetNode();
     root->SetActive(false);
-    auto* settings = root->AddComponent<SettingScript>();
+    auto* settings = root->AddComponent<SettingsPanel>();
     AddTitle(root, SETTING_SIZE, "Settings");
     BuildCloseButton(root, SETTING_SIZE)->onClick = [root] {
         root->SetActive(false);

@@ -10,7 +10,7 @@ class Button;
 class DealerShopDialog;
 class RatePanel;
 class RulePanel;
-class SettingScript;
+class SettingsPanel;
 class ShopItem;
 
 // The layouts of the dialogs both screens carry: the rate, rules and dealer dialogs and the settings
@@ -23,7 +23,7 @@ public:
     static RulePanel* BuildRulePanel(Node* parent);
     static DealerShopDialog* BuildDealerShopDialog(Node* parent);
     // The dealer button of the settings panel opens `girlPanel`, which also gives the portrait it shows.
-    static SettingScript* BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel);
+    static SettingsPanel* BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel);
 
     // A hidden dialog: a full-screen backdrop that keeps taps from the screen under it, the panel that
     // pops ("Panel", the dialog's `panel`) with a gold title, and a close button ("Panel/Close").

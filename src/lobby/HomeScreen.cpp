@@ -4,7 +4,7 @@
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
 #include "dialogs/ProfileLayout.h"
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "dialogs/UserProfilePanel.h"
 #include "lobby/HomeController.h"

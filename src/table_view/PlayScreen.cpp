@@ -5,7 +5,7 @@
 #include "cards/PokerNew.h"
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"

@@ -3,7 +3,7 @@
 #include "dialogs/DialogLayouts.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "DialogTest.h"
 #include "platform/Ui.h"
 #include "profile/UserProfile.h"
@@ -26,7 +26,7 @@ TEST_F(DialogScreenshots, EachDialogOpen) {
     UserProfile::SetMoney(3000);
     ads->rewardedReady = true;
     DealerShopDialog* girls = DialogLayouts::BuildDealerShopDialog(root);
-    SettingScript* settings = DialogLayouts::BuildSettingPanel(root, girls);
+    SettingsPanel* settings = DialogLayouts::BuildSettingPanel(root, girls);
     struct Shot {
         BaseDialog* dialog;
         const char* name;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "DialogTest.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
@@ -10,15 +10,15 @@ namespace {
 class Settings : public DialogTest {
 protected:
     DealerShopDialog* girls = nullptr;
-    SettingScript* settings = nullptr;
+    SettingsPanel* settings = nullptr;
 
     void SetUp() override {
         DialogTest::SetUp();
         girls = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
         settings = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
     }
-    void Show(SettingScript* panel) { panel->GetNode()->SetActive(true); }
-    void Hide(SettingScript* panel) { panel->GetNode()->SetActive(false); }
+    void Show(SettingsPanel* panel) { panel->GetNode()->SetActive(true); }
+    void Hide(SettingsPanel* panel) { panel->GetNode()->SetActive(false); }
     const PictureRef& SoundIcon() const { return settings->soundBtnImage->GetPicture(); }
     const PictureRef& MusicIcon() const { return settings->musicBtnImage->GetPicture(); }
     const PictureRef& Girl() const { return settings->imgGirl->GetPicture(); }
@@ -32,7 +32,7 @@ TEST_F(Settings, FirstShownTheIconsFollowTheStoredSwitches) {
     for (Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
         Prefs::SetInt("Sound", c.sound);
         Prefs::SetInt("Music", c.music);
-        SettingScript* panel = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
+        SettingsPanel* panel = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
         Show(panel);
         EXPECT_EQ(panel->soundBtnImage->GetPicture(), c.sound ? panel->soundOn : panel->soundOff) << c.sound << c.music;
         EXPECT_EQ(panel->musicBtnImage->GetPicture(), c.music ? panel->musicOn : panel->musicOff) << c.sound << c.music;

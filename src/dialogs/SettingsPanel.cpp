@@ -1,43 +1,43 @@
-#include "dialogs/SettingScript.h"
+#include "dialogs/SettingsPanel.h"
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Prefs.h"
 
-void SettingScript::OnEnable() {
+void SettingsPanel::OnEnable() {
     ShowGirl();
     if (switchesShown_) return;
     switchesShown_ = true;
     ShowSwitches();
 }
 
-void SettingScript::ShowGirl() {
+void SettingsPanel::ShowGirl() {
     if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
 }
 
 // Showing the panel only reads the store; the switches write it.
-void SettingScript::ShowSwitches() {
+void SettingsPanel::ShowSwitches() {
     if (soundBtnImage) soundBtnImage->SetPicture(Prefs::GetInt(SoundManager::SOUND_KEY) != 0 ? soundOn : soundOff);
     if (musicBtnImage) musicBtnImage->SetPicture(Prefs::GetInt(SoundManager::MUSIC_KEY) != 0 ? musicOn : musicOff);
 }
 
-void SettingScript::Toggle(const char* key) {
+void SettingsPanel::Toggle(const char* key) {
     Prefs::SetInt(key, Prefs::GetInt(key) == 0 ? 1 : 0);
     ShowSwitches();
 }
 
-void SettingScript::_ClickSoundBtn() {
+void SettingsPanel::_ClickSoundBtn() {
     Toggle(SoundManager::SOUND_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckSound();
 }
 
-void SettingScript::_ClickMusicBtn() {
+void SettingsPanel::_ClickMusicBtn() {
     Toggle(SoundManager::MUSIC_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckMusic();
 }
 
-void SettingScript::OnClickGirl() {
+void SettingsPanel::OnClickGirl() {
     if (girlPanel) girlPanel->ShowDialog();
     GetNode()->SetActive(false);
     SoundManager::ClickBtn();

@@ -7,7 +7,7 @@ class Image;
 
 // The settings panel of both screens: the sound and music switches and the chosen dealer, whose
 // button opens the dealer dialog. The screen shows and hides the panel with its settings button.
-class SettingScript : public Component {
+class SettingsPanel : public Component {
 public:
     Image* soundBtnImage = nullptr;
     Image* musicBtnImage = nullptr;
