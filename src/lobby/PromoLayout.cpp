@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 #include "lobby/DataObject.h"
-#include "lobby/LoadJsonFromUrl.h"
+#include "lobby/PromoList.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -45,13 +45,13 @@ std::string PromoLayout::PromoUrl() {
     return chosen && *chosen ? chosen : PROMO_URL;
 }
 
-LoadJsonFromUrl* PromoLayout::BuildPromotionPanel(Node* parent, Vec3 position) {
+PromoList* PromoLayout::BuildPromotionPanel(Node* parent, Vec3 position) {
     // The list's own node stays active so its download starts; only the strip waits for the document.
     Node* root = Ui::Group(parent, "PromotionList", position, STRIP_SIZE);
     Node* strip = Ui::Box(root, "Panel", STRIP_BACK, {0, 0, 0}, STRIP_SIZE, STRIP_CORNER)->GetNode();
     strip->SetActive(false);
     Ui::Label(strip, "Heading", "More games", HEADING_POSITION, HEADING_SIZE, 26, GOLD, true);
-    auto* list = root->AddComponent<LoadJsonFromUrl>();
+    auto* list = root->AddComponent<PromoList>();
     list->url = PromoUrl();
     list->panel = strip;
     list->parentTran = Ui::Group(strip, "Entries", ENTRIES_POSITION, ENTRIES_SIZE);

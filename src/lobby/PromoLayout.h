@@ -3,7 +3,7 @@
 #include <string>
 #include "platform/Vec3.h"
 
-class LoadJsonFromUrl;
+class PromoList;
 class Node;
 
 // The layout of the promotion list: a strip of entries (picture and caption) under a heading, fed by
@@ -18,6 +18,6 @@ public:
     static constexpr size_t MAX_ENTRIES = 6;
 
     // Adds the panel, hidden until its document arrives, as the last child of `parent`.
-    static LoadJsonFromUrl* BuildPromotionPanel(Node* parent, Vec3 position);
+    static PromoList* BuildPromotionPanel(Node* parent, Vec3 position);
     static std::string PromoUrl();
 };

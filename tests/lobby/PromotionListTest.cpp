@@ -11,8 +11,8 @@
 #include <vector>
 #include "dialogs/DialogTest.h"
 #include "lobby/DataObject.h"
-#include "lobby/LoadJsonFromUrl.h"
 #include "lobby/PromoLayout.h"
+#include "lobby/PromoList.h"
 #include "lobby/SelectTablePanel.h"
 #include "LobbyTest.h"
 #include "platform/Image.h"
@@ -132,7 +132,7 @@ struct PromoView {
     std::vector<float> xs;
 };
 
-PromoView ShownBy(const LoadJsonFromUrl* list) {
+PromoView ShownBy(const PromoList* list) {
     PromoView shown;
     Node* entries = list->parentTran;
     for (size_t i = 0; i < entries->ChildCount(); ++i) {
@@ -184,22 +184,22 @@ protected:
 class PromotionList : public WithPromoServer<DialogTest> {
 protected:
     // Builds a promotion panel fed from `url` and runs its first frame, which starts the download.
-    LoadJsonFromUrl* Build(const std::string& url) {
+    PromoList* Build(const std::string& url) {
         const ScopedEnv address(PromoLayout::PROMO_URL_VARIABLE, url.c_str());
-        LoadJsonFromUrl* list = PromoLayout::BuildPromotionPanel(engine().ScreenRoot(), {0, 0, 0});
+        PromoList* list = PromoLayout::BuildPromotionPanel(engine().ScreenRoot(), {0, 0, 0});
         EXPECT_EQ(list->url, url);
         Tick();
         return list;
     }
     // Builds the panel and ticks until the document and every icon it names have been handled.
-    LoadJsonFromUrl* Load(const std::string& url) {
-        LoadJsonFromUrl* list = Build(url);
+    PromoList* Load(const std::string& url) {
+        PromoList* list = Build(url);
         EXPECT_TRUE(TickUntilDelivered()) << url;
         return list;
     }
 
-    static bool PanelShown(const LoadJsonFromUrl* list) { return list->panel->ActiveInHierarchy(); }
-    static DataObject* EntryAt(const LoadJsonFromUrl* list, size_t index) {
+    static bool PanelShown(const PromoList* list) { return list->panel->ActiveInHierarchy(); }
+    static DataObject* EntryAt(const PromoList* list, size_t index) {
         return list->parentTran->Child(index)->GetComponent<DataObject>();
     }
 };
@@ -214,7 +214,7 @@ protected:
         OpenLobby();
         ASSERT_TRUE(TickUntilDelivered());
     }
-    LoadJsonFromUrl* List() const { return Find("PromotionList")->GetComponent<LoadJsonFromUrl>(); }
+    PromoList* List() const { return Find("PromotionList")->GetComponent<PromoList>(); }
 };
 
 class PromotionLobbyScreenshot : public PromotionLobby {
@@ -225,7 +225,7 @@ protected:
 
 TEST_F(PromotionList, ShowsTheEntriesInTheOrderOfTheDocument) {
     LogCapture log;
-    LoadJsonFromUrl* list = Load(server->Url("/doc/three"));
+    PromoList* list = Load(server->Url("/doc/three"));
     EXPECT_TRUE(PanelShown(list));
     const PromoView shown = ShownBy(list);
     EXPECT_EQ(shown.titles, (std::vector<std::string>{"Solitaire", "Blackjack", "Slots"}));
@@ -277,7 +277,7 @@ TEST_F(PromotionList, DocumentsOfTheWrongShapeNeverFailTheScreen) {
         SCOPED_TRACE(c.name);
         LogCapture log;
         Node* holder = engine().ScreenRoot()->CreateChild("Holder");
-        LoadJsonFromUrl* list = PromoLayout::BuildPromotionPanel(holder, {0, 0, 0});
+        PromoList* list = PromoLayout::BuildPromotionPanel(holder, {0, 0, 0});
         list->Processjson(c.body);
         EXPECT_TRUE(PanelShown(list)) << "a document that arrived shows the panel";
         EXPECT_EQ(log.ContainsError("DATA IS NULL"), c.dataIsNull);
@@ -305,7 +305,7 @@ TEST_F(PromotionList, AFailedDownloadHidesThePanelAndLogsTheError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        LoadJsonFromUrl* list = Load(c.url);
+        PromoList* list = Load(c.url);
         EXPECT_FALSE(PanelShown(list));
         EXPECT_EQ(list->parentTran->ChildCount(), 0u);
         EXPECT_TRUE(log.ContainsError(std::string("ERROR: ") + c.error));
@@ -317,7 +317,7 @@ TEST_F(PromotionList, AFailedDownloadHidesThePanelAndLogsTheError) {
 
 TEST_F(PromotionList, OnlyWebLinksAreOpenedAndAnEntryWorksBeforeItsIconArrives) {
     LogCapture log;
-    LoadJsonFromUrl* list = Build(server->Url("/doc/links"));
+    PromoList* list = Build(server->Url("/doc/links"));
     ASSERT_TRUE(TickUntil([&] { return list->parentTran->ChildCount() > 0; }));
     ASSERT_EQ(list->parentTran->ChildCount(), 3u);
     EXPECT_EQ(ShownBy(list).icons[1], "placeholder") << "the slow icon is still on its way";

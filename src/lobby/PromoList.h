@@ -11,7 +11,7 @@ struct DataJson;
 
 // The promotion list: downloads a small JSON document when its screen opens and shows one entry view
 // per record. A failed download hides the panel for good; the rest of the screen never waits for it.
-class LoadJsonFromUrl : public Component {
+class PromoList : public Component {
 public:
     // The document is a short list; a bigger or slower answer is not a promotion list.
     static constexpr WebLimits DOCUMENT_LIMITS{5000, 10000, 64 * 1024};

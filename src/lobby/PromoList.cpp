@@ -1,4 +1,4 @@
-#include "lobby/LoadJsonFromUrl.h"
+#include "lobby/PromoList.h"
 #include <algorithm>
 #include "lobby/DataJson.h"
 #include "platform/Log.h"
@@ -15,11 +15,11 @@ std::string LogExcerpt(const std::string& text) {
 }
 }  // namespace
 
-void LoadJsonFromUrl::Start() {
+void PromoList::Start() {
     Web::GetText(url, AliveToken(), [this](const WebResult& result) { OnDocument(result); }, DOCUMENT_LIMITS);
 }
 
-void LoadJsonFromUrl::OnDocument(const WebResult& result) {
+void PromoList::OnDocument(const WebResult& result) {
     if (!result.ok) {
         if (panel) panel->SetActive(false);
         Log::Error(result.error);
@@ -28,7 +28,7 @@ void LoadJsonFromUrl::OnDocument(const WebResult& result) {
     Processjson(result.body);
 }
 
-void LoadJsonFromUrl::Processjson(const std::string& jsonString) {
+void PromoList::Processjson(const std::string& jsonString) {
     if (panel) panel->SetActive(true);
     Log::Info("Promotions (" + std::to_string(jsonString.size()) + " bytes): " + LogExcerpt(jsonString));
     const std::optional<DataJson> data = DataJson::Parse(jsonString);
@@ -40,7 +40,7 @@ void LoadJsonFromUrl::Processjson(const std::string& jsonString) {
     ShowEntries(*data);
 }
 
-void LoadJsonFromUrl::ShowEntries(const DataJson& data) {
+void PromoList::ShowEntries(const DataJson& data) {
     if (!entryTemplate || !parentTran) return;
     const size_t count = std::min(data.datas.size(), maxEntries);
     if (count < data.datas.size())
