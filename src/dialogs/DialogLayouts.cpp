@@ -285,8 +285,8 @@ SettingsPanel* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* 
         root->SetActive(false);
         SoundManager::ClickBtn();
     };
-    BuildSwitch(root, "Sound", "Sound", -SETTING_COLUMN_X, settings->soundBtnImage, [settings] { settings->_ClickSoundBtn(); });
-    BuildSwitch(root, "Music", "Music", 0, settings->musicBtnImage, [settings] { settings->_ClickMusicBtn(); });
+    BuildSwitch(root, "Sound", "Sound", -SETTING_COLUMN_X, settings->soundBtnImage, [settings] { settings->OnSoundPressed(); });
+    BuildSwitch(root, "Music", "Music", 0, settings->musicBtnImage, [settings] { settings->OnMusicPressed(); });
     settings->soundOn = Resources::Load("Sprites/UI/icon_sound_on");
     settings->soundOff = Resources::Load("Sprites/UI/icon_sound_off");
     settings->musicOn = Resources::Load("Sprites/UI/icon_music_on");

@@ -27,12 +27,12 @@ void SettingsPanel::Toggle(const char* key) {
     ShowSwitches();
 }
 
-void SettingsPanel::_ClickSoundBtn() {
+void SettingsPanel::OnSoundPressed() {
     Toggle(SoundManager::SOUND_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckSound();
 }
 
-void SettingsPanel::_ClickMusicBtn() {
+void SettingsPanel::OnMusicPressed() {
     Toggle(SoundManager::MUSIC_KEY);
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckMusic();
 }

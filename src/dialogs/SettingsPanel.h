@@ -19,8 +19,8 @@ public:
     DealerShopDialog* girlPanel = nullptr;
 
     // The switches play no click, so switching the sound off and on sounds the same both ways.
-    void _ClickSoundBtn();
-    void _ClickMusicBtn();
+    void OnSoundPressed();
+    void OnMusicPressed();
     void OnClickGirl();
 
     void OnEnable() override;

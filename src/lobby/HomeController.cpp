@@ -90,7 +90,7 @@ void HomeController::OnNotiSpin(bool isOn) {
     if (notiSpin) notiSpin->SetActive(isOn);
 }
 
-void HomeController::_ClickPlayBtn() {
+void HomeController::OnPlayPressed() {
     SoundManager::ClickBtn();
     if (UserProfile::GetMoney() < MIN_MONEY_TO_PLAY) {
         SetNotice(NOT_ENOUGH_MONEY_TEXT);
@@ -99,33 +99,33 @@ void HomeController::_ClickPlayBtn() {
     if (selectTablePanel) selectTablePanel->ShowDialog();
 }
 
-void HomeController::_ClickSpinBtn() {
+void HomeController::OnSpinPressed() {
     SoundManager::ClickBtn();
     ShowSpinPanel();
 }
 
-void HomeController::_ClickRateBtn() {
+void HomeController::OnRatePressed() {
     SetNotice(RATE_THANKS_TEXT);
     Application::OpenURL(Application::StorePageUrl());
     GameUtils::ShowRate();
 }
 
-void HomeController::_ClickSettingBtn() {
+void HomeController::OnSettingsPressed() {
     if (settingPanel) settingPanel->SetActive(!settingPanel->ActiveSelf());
     SoundManager::ClickBtn();
 }
 
-void HomeController::_ClickRuleBtn() {
+void HomeController::OnRulesPressed() {
     if (rulePanel) rulePanel->ShowDialog();
     SoundManager::ClickBtn();
 }
 
-void HomeController::_ClickEditProfile() {
+void HomeController::OnEditProfilePressed() {
     if (profilePanel) profilePanel->ShowDialog();
     SoundManager::ClickBtn();
 }
 
-void HomeController::_ClickGiftBtn() {
+void HomeController::OnGiftPressed() {
     if (giftTaken_) return;
     giftTaken_ = true;
     SoundManager::ClickBtn();

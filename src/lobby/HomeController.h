@@ -51,13 +51,13 @@ public:
     void OnNotiSpin(bool isOn);
     void SetNotice(const std::string& text);
 
-    void _ClickPlayBtn();
-    void _ClickSpinBtn();
-    void _ClickRateBtn();
-    void _ClickSettingBtn();
-    void _ClickRuleBtn();
-    void _ClickGiftBtn();
-    void _ClickEditProfile();
+    void OnPlayPressed();
+    void OnSpinPressed();
+    void OnRatePressed();
+    void OnSettingsPressed();
+    void OnRulesPressed();
+    void OnGiftPressed();
+    void OnEditProfilePressed();
 
     void Awake() override;
     void Start() override;

@@ -84,7 +84,7 @@ void BuildProfile(Node& root, HomeController* home) {
     home->txtName->SetAlign(TextAlign::Left);
     Text* hint = Ui::Label(plate, "Hint", "Edit profile", {48, -22, 0}, {210, 28}, 20, SOFT_WHITE);
     hint->SetAlign(TextAlign::Left);
-    Bind(button, home, &HomeController::_ClickEditProfile);
+    Bind(button, home, &HomeController::OnEditProfilePressed);
 }
 
 void BuildBalance(Node& root, HomeController* home) {
@@ -101,11 +101,11 @@ void BuildTopBar(Node& root, HomeController* home) {
     BuildBalance(root, home);
     RewardLayouts::BuildFreeMoneyButton(&root, FREE_COINS_POSITION);
     Bind(RoundButton(&root, "RateBtn", "Sprites/UI/icon_star", RATE_POSITION, ROUND_BUTTON_SIZE), home,
-         &HomeController::_ClickRateBtn);
+         &HomeController::OnRatePressed);
     Bind(RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, ROUND_BUTTON_SIZE), home,
-         &HomeController::_ClickRuleBtn);
+         &HomeController::OnRulesPressed);
     Bind(RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, ROUND_BUTTON_SIZE), home,
-         &HomeController::_ClickSettingBtn);
+         &HomeController::OnSettingsPressed);
 }
 
 Button* RewardButton(Node& root, const std::string& name, const std::string& icon, const std::string& caption,
@@ -118,14 +118,14 @@ Button* RewardButton(Node& root, const std::string& name, const std::string& ico
 void BuildCentre(Node& root, HomeController* home) {
     Ui::Picture(&root, "Logo", "Sprites/UI/logo", LOGO_POSITION, LOGO_SIZE);
     Bind(Ui::LabelButton(&root, "PlayBtn", "Sprites/UI/btn_green", "PLAY", PLAY_POSITION, PLAY_SIZE, 56), home,
-         &HomeController::_ClickPlayBtn);
+         &HomeController::OnPlayPressed);
 
     Button* gift = RewardButton(root, "GiftBtn", "Sprites/UI/icon_gift", "Daily Gift", GIFT_POSITION);
     home->giftBtn = gift->GetNode()->AddComponent<Animated>(Animated::Style::PopOut, "Open");
-    Bind(gift, home, &HomeController::_ClickGiftBtn);
+    Bind(gift, home, &HomeController::OnGiftPressed);
 
     Button* spin = RewardButton(root, "SpinBtn", "Sprites/UI/icon_spin", "Lucky Spin", SPIN_POSITION);
-    Bind(spin, home, &HomeController::_ClickSpinBtn);
+    Bind(spin, home, &HomeController::OnSpinPressed);
     // The spin clock shows the marker once a spin is due.
     home->notiSpin = Ui::Picture(spin->GetNode(), "notiSpin", "Sprites/UI/notify_dot", NOTI_SPIN_OFFSET, {40, 40})->GetNode();
     home->notiSpin->SetActive(false);

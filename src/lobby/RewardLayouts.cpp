@@ -113,7 +113,7 @@ Spinner* RewardLayouts::BuildSpinner(Node* parent) {
     spin->onClick = [spinner] { spinner->Spin(); };
     spinner->spinBtn = spin->GetNode();
     Button* skip = VideoButton(panel, "SkipBtn", "Sprites/UI/btn_gold", "Spin now", SKIP_POSITION, SKIP_SIZE, 32);
-    skip->onClick = [spinner] { spinner->_ClickSkipBtn(); };
+    skip->onClick = [spinner] { spinner->OnSkipPressed(); };
     spinner->skipBtn = skip->GetNode();
     spinner->timeText = BuildCountdown(panel);
     spinner->notifiText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);

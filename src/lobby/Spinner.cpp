@@ -66,7 +66,7 @@ void Spinner::OnWheelStopped() {
     if (HomeController* home = HomeController::Instance()) home->AddMoney(money * x);
 }
 
-void Spinner::_ClickSkipBtn() {
+void Spinner::OnSkipPressed() {
     skipBtn->SetActive(false);
     RewardedVideo::Offer(
         *this, [this](const std::string& notice) { notifiText->SetText(notice); },
@@ -75,7 +75,7 @@ void Spinner::_ClickSkipBtn() {
         });
 }
 
-void Spinner::_ClickCloseBtn() { ClickCloseDialog(); }
+void Spinner::OnClosePressed() { ClickCloseDialog(); }
 
 // Every way of closing waits for a spin to end: a hidden wheel would hold its payout until shown again.
 void Spinner::ClickCloseDialog() {

@@ -31,8 +31,8 @@ public:
     int64_t x = 0;
 
     void Spin();
-    void _ClickSkipBtn();
-    void _ClickCloseBtn();
+    void OnSkipPressed();
+    void OnClosePressed();
     void ClickCloseDialog() override;
 
     void OnEnable() override;
