@@ -3,31 +3,31 @@
 #include <functional>
 #include <vector>
 #include "dialogs/BaseDialog.h"
-#include "dialogs/GirlItemConfig.h"
+#include "dialogs/DealerShopItemConfig.h"
 
 class Image;
 
-class GirlItem;
+class DealerShopItem;
 
 // The dealer dialog: the dealer portraits to choose from, each bought with coins or unlocked by a
 // video. Only the choice is stored ("GirlDealer", the entry's position), so the table and the settings
 // panel ask this dialog for the portrait that goes with it.
 class DealerShopDialog : public BaseDialog {
 public:
-    static constexpr const char* GIRL_DEALER_KEY = "GirlDealer";
+    static constexpr const char* DEALER_KEY = "GirlDealer";
 
-    std::vector<GirlItemConfig> configs;
-    std::vector<GirlItem*> items;  // in the order of configs
+    std::vector<DealerShopItemConfig> configs;
+    std::vector<DealerShopItem*> items;  // in the order of configs
     // Told after a choice is stored (and, for a bought portrait, paid from the stored balance), so the
     // screen that carries the dialog shows the new portrait and balance: the dialog knows neither screen.
     std::function<void()> onDealerChanged;
 
     // The portrait of dealer `id`, or none when there is no such entry.
-    PictureRef GetGirlSpr(int32_t id) const;
+    PictureRef GetDealerPicture(int32_t id) const;
     // Shows the stored choice's portrait in `target`; a choice without a portrait leaves it as it is.
-    void ShowChosenGirl(Image* target) const;
+    void ShowChosenDealer(Image* target) const;
     // Stores the choice, tells the screen and redraws.
-    void OnChangeGirl(int32_t id);
+    void OnDealerChosen(int32_t id);
     // Draws every entry, marking the stored choice.
     void ParseData();
 

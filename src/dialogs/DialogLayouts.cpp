@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include "dialogs/DealerShopDialog.h"
-#include "dialogs/GirlItem.h"
+#include "dialogs/DealerShopItem.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SettingsPanel.h"
@@ -99,18 +99,18 @@ constexpr float RULE_HEADING_Y = 185;
 constexpr float RULE_FIRST_LINE_Y = 140;
 constexpr float RULE_LINE_STEP = 34;
 
-constexpr Vec2 GIRL_SIZE{1160, 540};
-constexpr float GIRL_ENTRY_SPACING = 222;
-constexpr Vec2 GIRL_ENTRY_SIZE{206, 370};
-constexpr Vec3 GIRL_ENTRY_POSITION{0, -50, 0};
-constexpr Vec2 GIRL_PORTRAIT_SIZE{176, 176};
+constexpr Vec2 DEALER_SIZE{1160, 540};
+constexpr float DEALER_ENTRY_SPACING = 222;
+constexpr Vec2 DEALER_ENTRY_SIZE{206, 370};
+constexpr Vec3 DEALER_ENTRY_POSITION{0, -50, 0};
+constexpr Vec2 DEALER_PORTRAIT_SIZE{176, 176};
 constexpr Vec2 ENTRY_BUTTON_SIZE{186, BUTTON_HEIGHT};
 
 constexpr Vec2 SETTING_SIZE{620, 350};
 constexpr float SETTING_COLUMN_X = 190;
 constexpr Vec2 SWITCH_SIZE{110, 110};
 constexpr Vec2 SWITCH_ICON_SIZE{64, 64};
-constexpr Vec2 SETTING_GIRL_SIZE{126, 126};
+constexpr Vec2 SETTING_DEALER_SIZE{126, 126};
 
 Text* AddTitle(Node* panel, Vec2 panelSize, const std::string& title) {
     const float width = panelSize.x - 4 * CLOSE_INSET;
@@ -186,16 +186,16 @@ void BuildRankings(Node* panel) {
     }
 }
 
-GirlItem* BuildGirlItem(Node* panel, size_t index, size_t count, const char* name) {
-    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * GIRL_ENTRY_SPACING;
-    Node* entry = Ui::Box(panel, "Girl" + std::to_string(index), ENTRY_BACK, GIRL_ENTRY_POSITION + Vec3{x, 0, 0},
-                          GIRL_ENTRY_SIZE, 18)
+DealerShopItem* BuildDealerShopItem(Node* panel, size_t index, size_t count, const char* name) {
+    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * DEALER_ENTRY_SPACING;
+    Node* entry = Ui::Box(panel, "Dealer" + std::to_string(index), ENTRY_BACK, DEALER_ENTRY_POSITION + Vec3{x, 0, 0},
+                          DEALER_ENTRY_SIZE, 18)
                       ->GetNode();
-    auto* item = entry->AddComponent<GirlItem>();
-    item->imgGirl = Ui::Picture(entry, "Portrait", "Sprites/UI/placeholder", {0, 78, 0}, GIRL_PORTRAIT_SIZE);
-    Ui::Label(entry, "Name", name, {0, -36, 0}, {GIRL_ENTRY_SIZE.x - 20, 36}, HEADING_SIZE, GOLD, true);
-    const Vec3 buttonPosition{0, -GIRL_ENTRY_SIZE.y / 2 + ENTRY_BUTTON_SIZE.y / 2 + 16, 0};
-    DialogLayouts::BuildShopButtons(item, buttonPosition, ENTRY_BUTTON_SIZE, [item] { item->OnClickGirl(); });
+    auto* item = entry->AddComponent<DealerShopItem>();
+    item->imgDealer = Ui::Picture(entry, "Portrait", "Sprites/UI/placeholder", {0, 78, 0}, DEALER_PORTRAIT_SIZE);
+    Ui::Label(entry, "Name", name, {0, -36, 0}, {DEALER_ENTRY_SIZE.x - 20, 36}, HEADING_SIZE, GOLD, true);
+    const Vec3 buttonPosition{0, -DEALER_ENTRY_SIZE.y / 2 + ENTRY_BUTTON_SIZE.y / 2 + 16, 0};
+    DialogLayouts::BuildShopButtons(item, buttonPosition, ENTRY_BUTTON_SIZE, [item] { item->OnDealerPressed(); });
     return item;
 }
 
@@ -261,18 +261,18 @@ RulePanel* DialogLayouts::BuildRulePanel(Node* parent) {
 }
 
 DealerShopDialog* DialogLayouts::BuildDealerShopDialog(Node* parent) {
-    auto* girls = DialogLayouts::BuildDialog<DealerShopDialog>(parent, "DealerShopDialog", "Choose your dealer", GIRL_SIZE);
+    auto* dealers = DialogLayouts::BuildDialog<DealerShopDialog>(parent, "DealerShopDialog", "Choose your dealer", DEALER_SIZE);
     constexpr size_t COUNT = std::size(DEALERS);
     for (size_t i = 0; i < COUNT; ++i) {
         const int32_t id = static_cast<int32_t>(i);
-        girls->configs.push_back(
+        dealers->configs.push_back(
             {id, Resources::Load(DEALER_PICTURE_FOLDER + std::to_string(id)), DEALERS[i].type, DEALERS[i].money});
-        girls->items.push_back(BuildGirlItem(girls->panel, i, COUNT, DEALERS[i].name));
+        dealers->items.push_back(BuildDealerShopItem(dealers->panel, i, COUNT, DEALERS[i].name));
     }
-    return girls;
+    return dealers;
 }
 
-SettingsPanel* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel) {
+SettingsPanel* DialogLayouts::BuildSettingsPanel(Node* parent, DealerShopDialog* dealerShop) {
     Image* back = Ui::Picture(parent, "SettingPanel", "Sprites/UI/panel", {0, 0, 0}, SETTING_SIZE);
     // A drop-down rather than a dialog: no backdrop, so the screen's settings button can close it again,
     // but taps on the panel itself stop here.
@@ -292,10 +292,10 @@ SettingsPanel* DialogLayouts::BuildSettingPanel(Node* parent, DealerShopDialog* 
     settings->musicOn = Resources::Load("Sprites/UI/icon_music_on");
     settings->musicOff = Resources::Load("Sprites/UI/icon_music_off");
 
-    Button* girl = Ui::IconButton(root, "Girl", "Sprites/UI/btn_round", {SETTING_COLUMN_X, 5, 0}, SWITCH_SIZE + Vec2{16, 16});
-    settings->imgGirl = Ui::Picture(girl->GetNode(), "Portrait", "Sprites/Dealers/0", {0, 0, 0}, SETTING_GIRL_SIZE);
-    girl->onClick = [settings] { settings->OnClickGirl(); };
-    Ui::Label(root, "GirlCaption", "Dealer", {SETTING_COLUMN_X, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
-    settings->girlPanel = girlPanel;
+    Button* dealer = Ui::IconButton(root, "Dealer", "Sprites/UI/btn_round", {SETTING_COLUMN_X, 5, 0}, SWITCH_SIZE + Vec2{16, 16});
+    settings->imgDealer = Ui::Picture(dealer->GetNode(), "Portrait", "Sprites/Dealers/0", {0, 0, 0}, SETTING_DEALER_SIZE);
+    dealer->onClick = [settings] { settings->OnDealerPressed(); };
+    Ui::Label(root, "DealerCaption", "Dealer", {SETTING_COLUMN_X, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+    settings->dealerShop = dealerShop;
     return settings;
 }

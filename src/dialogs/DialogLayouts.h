@@ -22,8 +22,8 @@ public:
     static RatePanel* BuildRatePanel(Node* parent);
     static RulePanel* BuildRulePanel(Node* parent);
     static DealerShopDialog* BuildDealerShopDialog(Node* parent);
-    // The dealer button of the settings panel opens `girlPanel`, which also gives the portrait it shows.
-    static SettingsPanel* BuildSettingPanel(Node* parent, DealerShopDialog* girlPanel);
+    // The dealer button of the settings panel opens `dealerShop`, which also gives the portrait it shows.
+    static SettingsPanel* BuildSettingsPanel(Node* parent, DealerShopDialog* dealerShop);
 
     // A hidden dialog: a full-screen backdrop that keeps taps from the screen under it, the panel that
     // pops ("Panel", the dialog's `panel`) with a gold title, and a close button ("Panel/Close").

@@ -6,14 +6,14 @@
 #include "platform/Prefs.h"
 
 void SettingsPanel::OnEnable() {
-    ShowGirl();
+    ShowDealer();
     if (switchesShown_) return;
     switchesShown_ = true;
     ShowSwitches();
 }
 
-void SettingsPanel::ShowGirl() {
-    if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
+void SettingsPanel::ShowDealer() {
+    if (dealerShop) dealerShop->ShowChosenDealer(imgDealer);
 }
 
 // Showing the panel only reads the store; the switches write it.
@@ -37,8 +37,8 @@ void SettingsPanel::OnMusicPressed() {
     if (SoundManager* manager = SoundManager::Instance()) manager->CheckMusic();
 }
 
-void SettingsPanel::OnClickGirl() {
-    if (girlPanel) girlPanel->ShowDialog();
+void SettingsPanel::OnDealerPressed() {
+    if (dealerShop) dealerShop->ShowDialog();
     GetNode()->SetActive(false);
     SoundManager::ClickBtn();
 }

@@ -15,18 +15,18 @@ public:
     PictureRef soundOff;
     PictureRef musicOn;
     PictureRef musicOff;
-    Image* imgGirl = nullptr;
-    DealerShopDialog* girlPanel = nullptr;
+    Image* imgDealer = nullptr;
+    DealerShopDialog* dealerShop = nullptr;
 
     // The switches play no click, so switching the sound off and on sounds the same both ways.
     void OnSoundPressed();
     void OnMusicPressed();
-    void OnClickGirl();
+    void OnDealerPressed();
 
     void OnEnable() override;
 
 private:
-    void ShowGirl();
+    void ShowDealer();
     void ShowSwitches();
     void Toggle(const char* key);
     bool switchesShown_ = false;

@@ -8,7 +8,7 @@
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
 
-void ShopItem::ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback) {
+void ShopItem::ShowEntry(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback) {
     config = newConfig;
     onUsing = inUse;
     callbackClick = std::move(callback);

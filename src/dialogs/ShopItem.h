@@ -29,7 +29,7 @@ public:
     bool onUsing = false;
 
     // Sets the entry up and draws it.
-    void ParseGirl(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback);
+    void ShowEntry(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback);
 
     // Draws each entry view of a dialog with the config at its position (positions missing from either
     // list are skipped), marking the entry whose id is `inUseId`.
@@ -38,7 +38,7 @@ public:
                             const std::function<void(int32_t id)>& callback) {
         const size_t count = std::min(configs.size(), items.size());
         for (size_t i = 0; i < count; ++i)
-            if (items[i]) items[i]->ParseGirl(configs[i], configs[i].id == inUseId, callback);
+            if (items[i]) items[i]->ShowEntry(configs[i], configs[i].id == inUseId, callback);
     }
 
 protected:

@@ -86,8 +86,8 @@ void HomeController::ShowSpinPanel() {
     if (spinner) spinner->ShowDialog();
 }
 
-void HomeController::OnNotiSpin(bool isOn) {
-    if (notiSpin) notiSpin->SetActive(isOn);
+void HomeController::ShowSpinMarker(bool isOn) {
+    if (spinMarker) spinMarker->SetActive(isOn);
 }
 
 void HomeController::OnPlayPressed() {

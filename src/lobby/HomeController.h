@@ -36,7 +36,7 @@ public:
     Text* playerMoneyText = nullptr;
     Text* notificationText = nullptr;
     Animated* giftBtn = nullptr;
-    Node* notiSpin = nullptr;
+    Node* spinMarker = nullptr;
     SelectTablePanel* selectTablePanel = nullptr;
     Image* imgAvatar = nullptr;
     Text* txtName = nullptr;
@@ -48,7 +48,7 @@ public:
     void LoadMoney();
     void UpdateProfile();
     void ShowSpinPanel();
-    void OnNotiSpin(bool isOn);
+    void ShowSpinMarker(bool isOn);
     void SetNotice(const std::string& text);
 
     void OnPlayPressed();

@@ -127,8 +127,8 @@ void BuildCentre(Node& root, HomeController* home) {
     Button* spin = RewardButton(root, "SpinBtn", "Sprites/UI/icon_spin", "Lucky Spin", SPIN_POSITION);
     Bind(spin, home, &HomeController::OnSpinPressed);
     // The spin clock shows the marker once a spin is due.
-    home->notiSpin = Ui::Picture(spin->GetNode(), "notiSpin", "Sprites/UI/notify_dot", NOTI_SPIN_OFFSET, {40, 40})->GetNode();
-    home->notiSpin->SetActive(false);
+    home->spinMarker = Ui::Picture(spin->GetNode(), "spinMarker", "Sprites/UI/notify_dot", NOTI_SPIN_OFFSET, {40, 40})->GetNode();
+    home->spinMarker->SetActive(false);
 
     home->notificationText = Ui::Label(&root, "Notice", "", NOTICE_POSITION, NOTICE_SIZE, 30, NOTICE_COLOR, true);
 }
@@ -175,9 +175,9 @@ void HomeScreen::Build(Node& root) {
     BuildTopBar(root, home);
     BuildCentre(root, home);
     PromoLayout::BuildPromotionPanel(&root, PROMOTION_POSITION);
-    DealerShopDialog* girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
-    girlPanel->onDealerChanged = [home] { home->LoadMoney(); };
-    home->settingPanel = DialogLayouts::BuildSettingPanel(&root, girlPanel)->GetNode();
+    DealerShopDialog* dealerShop = DialogLayouts::BuildDealerShopDialog(&root);
+    dealerShop->onDealerChanged = [home] { home->LoadMoney(); };
+    home->settingPanel = DialogLayouts::BuildSettingsPanel(&root, dealerShop)->GetNode();
     home->rulePanel = DialogLayouts::BuildRulePanel(&root);
     UserProfilePanel* profile = ProfileLayout::BuildProfilePanel(&root);
     profile->onProfileChanged = [home] {

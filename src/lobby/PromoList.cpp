@@ -25,10 +25,10 @@ void PromoList::OnDocument(const WebResult& result) {
         Log::Error(result.error);
         return;
     }
-    Processjson(result.body);
+    ProcessJson(result.body);
 }
 
-void PromoList::Processjson(const std::string& jsonString) {
+void PromoList::ProcessJson(const std::string& jsonString) {
     if (panel) panel->SetActive(true);
     Log::Info("Promotions (" + std::to_string(jsonString.size()) + " bytes): " + LogExcerpt(jsonString));
     const std::optional<DataJson> data = DataJson::Parse(jsonString);

@@ -26,7 +26,7 @@ public:
     // As many entries as the panel has room for; each one also costs a picture download.
     size_t maxEntries = 6;
 
-    void Processjson(const std::string& jsonString);
+    void ProcessJson(const std::string& jsonString);
 
     void Start() override;
 

@@ -116,7 +116,7 @@ Spinner* RewardLayouts::BuildSpinner(Node* parent) {
     skip->onClick = [spinner] { spinner->OnSkipPressed(); };
     spinner->skipBtn = skip->GetNode();
     spinner->timeText = BuildCountdown(panel);
-    spinner->notifiText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);
+    spinner->noticeText = Ui::Label(panel, "Notice", "", NOTICE_POSITION, {520, 36}, 24, NOTICE_COLOR, true);
     return spinner;
 }
 

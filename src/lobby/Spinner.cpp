@@ -69,7 +69,7 @@ void Spinner::OnWheelStopped() {
 void Spinner::OnSkipPressed() {
     skipBtn->SetActive(false);
     RewardedVideo::Offer(
-        *this, [this](const std::string& notice) { notifiText->SetText(notice); },
+        *this, [this](const std::string& notice) { noticeText->SetText(notice); },
         [] {
             if (TimeManager* clock = TimeManager::Instance()) clock->SkipWait();
         });
@@ -80,6 +80,6 @@ void Spinner::OnClosePressed() { ClickCloseDialog(); }
 // Every way of closing waits for a spin to end: a hidden wheel would hold its payout until shown again.
 void Spinner::ClickCloseDialog() {
     if (onSpin) return;
-    notifiText->SetText("");
+    noticeText->SetText("");
     BaseDialog::ClickCloseDialog();
 }

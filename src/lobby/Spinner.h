@@ -21,7 +21,7 @@ public:
     Node* spinBtn = nullptr;
     Node* skipBtn = nullptr;
     Text* timeText = nullptr;
-    Text* notifiText = nullptr;
+    Text* noticeText = nullptr;
 
     // From the spin until both wheels have stopped.
     bool onSpin = false;

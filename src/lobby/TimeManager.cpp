@@ -68,7 +68,7 @@ void TimeManager::SkipWait() {
 }
 
 void TimeManager::UpdateMarker() const {
-    if (HomeController* home = HomeController::Instance()) home->OnNotiSpin(!onWait);
+    if (HomeController* home = HomeController::Instance()) home->ShowSpinMarker(!onWait);
 }
 
 void TimeManager::ReadLastSpin() {

@@ -338,7 +338,7 @@ void BuildCorners(Node& root, UIController* ui) {
 void BuildDialogs(Node& root, UIController* ui) {
     ui->girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
     ui->girlPanel->onDealerChanged = [ui] { ui->OnDealerChanged(); };
-    ui->settingPanel = DialogLayouts::BuildSettingPanel(&root, ui->girlPanel)->GetNode();
+    ui->settingPanel = DialogLayouts::BuildSettingsPanel(&root, ui->girlPanel)->GetNode();
     ui->rulePanel = DialogLayouts::BuildRulePanel(&root);
     ui->ratePanel = DialogLayouts::BuildRatePanel(&root);
 }

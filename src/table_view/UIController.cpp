@@ -50,7 +50,7 @@ void UIController::ShowNotifi() {
 }
 
 void UIController::UpdateGirlDealer() {
-    if (girlPanel) girlPanel->ShowChosenGirl(imgGirl);
+    if (girlPanel) girlPanel->ShowChosenDealer(imgGirl);
 }
 
 void UIController::OnDealerChanged() {

@@ -25,14 +25,14 @@ TEST_F(DialogScreenshots, EachDialogOpen) {
     Node* root = engine().ScreenRoot();
     UserProfile::SetMoney(3000);
     ads->rewardedReady = true;
-    DealerShopDialog* girls = DialogLayouts::BuildDealerShopDialog(root);
-    SettingsPanel* settings = DialogLayouts::BuildSettingPanel(root, girls);
+    DealerShopDialog* dealers = DialogLayouts::BuildDealerShopDialog(root);
+    SettingsPanel* settings = DialogLayouts::BuildSettingsPanel(root, dealers);
     struct Shot {
         BaseDialog* dialog;
         const char* name;
     };
     for (Shot shot : {Shot{DialogLayouts::BuildRatePanel(root), "dialog_rate"},
-                      Shot{DialogLayouts::BuildRulePanel(root), "dialog_rules"}, Shot{girls, "dialog_dealer"}}) {
+                      Shot{DialogLayouts::BuildRulePanel(root), "dialog_rules"}, Shot{dealers, "dialog_dealer"}}) {
         shot.dialog->ShowDialog();
         Advance(0.3f);
         ASSERT_TRUE(shot.dialog->IsShown()) << shot.name;

@@ -9,19 +9,19 @@
 namespace {
 class Settings : public DialogTest {
 protected:
-    DealerShopDialog* girls = nullptr;
+    DealerShopDialog* dealers = nullptr;
     SettingsPanel* settings = nullptr;
 
     void SetUp() override {
         DialogTest::SetUp();
-        girls = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
-        settings = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
+        dealers = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
+        settings = DialogLayouts::BuildSettingsPanel(engine().ScreenRoot(), dealers);
     }
     void Show(SettingsPanel* panel) { panel->GetNode()->SetActive(true); }
     void Hide(SettingsPanel* panel) { panel->GetNode()->SetActive(false); }
     const PictureRef& SoundIcon() const { return settings->soundBtnImage->GetPicture(); }
     const PictureRef& MusicIcon() const { return settings->musicBtnImage->GetPicture(); }
-    const PictureRef& Girl() const { return settings->imgGirl->GetPicture(); }
+    const PictureRef& Girl() const { return settings->imgDealer->GetPicture(); }
 };
 }  // namespace
 
@@ -32,7 +32,7 @@ TEST_F(Settings, FirstShownTheIconsFollowTheStoredSwitches) {
     for (Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
         Prefs::SetInt("Sound", c.sound);
         Prefs::SetInt("Music", c.music);
-        SettingsPanel* panel = DialogLayouts::BuildSettingPanel(engine().ScreenRoot(), girls);
+        SettingsPanel* panel = DialogLayouts::BuildSettingsPanel(engine().ScreenRoot(), dealers);
         Show(panel);
         EXPECT_EQ(panel->soundBtnImage->GetPicture(), c.sound ? panel->soundOn : panel->soundOff) << c.sound << c.music;
         EXPECT_EQ(panel->musicBtnImage->GetPicture(), c.music ? panel->musicOn : panel->musicOff) << c.sound << c.music;
@@ -80,21 +80,21 @@ TEST_F(Settings, TheMusicSwitchStopsAndRestartsTheMusic) {
 TEST_F(Settings, EachOpeningShowsTheStoredDealerWhenThereIsOne) {
     Prefs::SetInt("GirlDealer", 3);
     Show(settings);
-    EXPECT_EQ(Girl(), girls->GetGirlSpr(3));
+    EXPECT_EQ(Girl(), dealers->GetDealerPicture(3));
     Hide(settings);
     Prefs::SetInt("GirlDealer", 1);
     Show(settings);
-    EXPECT_EQ(Girl(), girls->GetGirlSpr(1));
+    EXPECT_EQ(Girl(), dealers->GetDealerPicture(1));
     Hide(settings);
     Prefs::SetInt("GirlDealer", 99);
     Show(settings);
-    EXPECT_EQ(Girl(), girls->GetGirlSpr(1)) << "an unknown dealer leaves the portrait as it was";
+    EXPECT_EQ(Girl(), dealers->GetDealerPicture(1)) << "an unknown dealer leaves the portrait as it was";
 }
 
 TEST_F(Settings, TheDealerButtonSwapsThePanelForTheDealerDialog) {
     Show(settings);
-    Tap(settings->GetNode(), "Girl");
-    EXPECT_TRUE(girls->IsShown());
+    Tap(settings->GetNode(), "Dealer");
+    EXPECT_TRUE(dealers->IsShown());
     EXPECT_FALSE(settings->GetNode()->ActiveSelf());
     EXPECT_EQ(Clicks(), 1);
 }

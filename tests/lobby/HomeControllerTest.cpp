@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 #include "dialogs/DealerShopDialog.h"
-#include "dialogs/GirlItem.h"
+#include "dialogs/DealerShopItem.h"
 #include "dialogs/RulePanel.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
@@ -182,13 +182,13 @@ TEST_F(Lobby, ADealerBoughtFromTheSettingsShowsTheNewBalanceAtOnce) {
     UserProfile::SetMoney(30000);
     OpenLobby();
     Tap("SettingBtn");
-    Tap("SettingPanel/Girl");
+    Tap("SettingPanel/Dealer");
     Advance(0.3f);
-    auto* girls = Find("DealerShopDialog")->GetComponent<DealerShopDialog>();
+    auto* dealers = Find("DealerShopDialog")->GetComponent<DealerShopDialog>();
     size_t entry = 1;
-    while (girls->configs.at(entry).type != BuyItemType::Buy) ++entry;
-    engine().TapNode(girls->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());
-    EXPECT_EQ(Balance(), GameUtils::FormatMoney(30000 - girls->configs[entry].money));
+    while (dealers->configs.at(entry).type != BuyItemType::Buy) ++entry;
+    engine().TapNode(dealers->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());
+    EXPECT_EQ(Balance(), GameUtils::FormatMoney(30000 - dealers->configs[entry].money));
 }
 
 TEST_F(Lobby, RateOpensTheStorePageAndRemembersTheAnswer) {
@@ -205,8 +205,8 @@ TEST_F(Lobby, SpinClearsTheNoticeAndTheMarkerFollowsTheClock) {
     Tap("SpinBtn");
     EXPECT_EQ(Notice(), "");
     for (bool on : {false, true}) {
-        Home()->OnNotiSpin(on);
-        EXPECT_EQ(Shown("notiSpin"), on);
+        Home()->ShowSpinMarker(on);
+        EXPECT_EQ(Shown("spinMarker"), on);
     }
 }
 

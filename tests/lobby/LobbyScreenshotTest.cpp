@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
-#include "LobbyTest.h"
 #include "lobby/SelectTablePanel.h"
+#include "LobbyTest.h"
 #include "profile/UserProfile.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(LobbyScreenshots, LobbyWithItsGiftAndNotice) {
     UserProfile::SetAvatarId(2);
     UserProfile::SetMoney(1'234'567);
     OpenLobby();
-    Home()->OnNotiSpin(true);
+    Home()->ShowSpinMarker(true);
     Home()->SetNotice("Thanks for your feedback!");
     EXPECT_TRUE(Shown("GiftBtn"));
     SaveScreenshot("lobby");

@@ -278,7 +278,7 @@ TEST_F(PromotionList, DocumentsOfTheWrongShapeNeverFailTheScreen) {
         LogCapture log;
         Node* holder = engine().ScreenRoot()->CreateChild("Holder");
         PromoList* list = PromoLayout::BuildPromotionPanel(holder, {0, 0, 0});
-        list->Processjson(c.body);
+        list->ProcessJson(c.body);
         EXPECT_TRUE(PanelShown(list)) << "a document that arrived shows the panel";
         EXPECT_EQ(log.ContainsError("DATA IS NULL"), c.dataIsNull);
         EXPECT_EQ(ShownBy(list).titles, c.titles);

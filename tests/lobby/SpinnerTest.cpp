@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 #include "../../tools/asset_gen/WheelValues.h"
-#include "LobbyTest.h"
 #include "lobby/Spinner.h"
 #include "lobby/TimeManager.h"
 #include "lobby/WheelCircle.h"
+#include "LobbyTest.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "profile/UserProfile.h"
@@ -37,7 +37,7 @@ protected:
     TimeManager* Clock() const { return TimeManager::Instance(); }
     bool InDialog(const std::string& name) const { return Shown("Spinner/Panel/" + name); }
     void TapInDialog(const std::string& name) { Tap("Spinner/Panel/" + name); }
-    std::string DialogNotice() const { return spinner->notifiText->GetText(); }
+    std::string DialogNotice() const { return spinner->noticeText->GetText(); }
 
     // The sector under the pointer at 12 o'clock, or -1 when the wheel rests between sectors.
     static int SectorUnderPointer(const WheelCircle* wheel) {
@@ -110,7 +110,7 @@ TEST_F(Wheel, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
 }
 
 TEST_F(Wheel, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
-    spinner->notifiText->SetText("Please watch the entire video!");
+    spinner->noticeText->SetText("Please watch the entire video!");
     TapInDialog("SpinBtn");
     Tick();
     EXPECT_TRUE(InDialog("TimeText"));
@@ -183,7 +183,7 @@ TEST_F(Wheel, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
     ads->CloseRewarded(true);
     Tick();
     EXPECT_FALSE(Clock()->onWait);
-    EXPECT_TRUE(Shown("notiSpin"));
+    EXPECT_TRUE(Shown("spinMarker"));
     Tick();
     EXPECT_TRUE(InDialog("SpinBtn"));
     EXPECT_FALSE(InDialog("SkipBtn"));
@@ -204,7 +204,7 @@ TEST_F(WheelScreenshot, FreeAndAfterASpin) {
     TapInDialog("SpinBtn");
     // Few, long frames: every frame of a turning wheel is drawn in software.
     Tick(17, 0.5f);
-    spinner->notifiText->SetText("Please watch the entire video!");
+    spinner->noticeText->SetText("Please watch the entire video!");
     Tick();
     // The picture shows each wheel at rest with the paid sector under its pointer.
     EXPECT_GE(SectorUnderPointer(spinner->wheelCircle), 1);

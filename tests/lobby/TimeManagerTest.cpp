@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include "LobbyTest.h"
 #include "lobby/RewardLayouts.h"
 #include "lobby/TimeManager.h"
+#include "LobbyTest.h"
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
 #include "support/TestEngine.h"
@@ -149,7 +149,7 @@ namespace {
 class SpinMarker : public LobbyTest {
 protected:
     TimeManager* Clock() const { return TimeManager::Instance(); }
-    bool MarkerShown() const { return Shown("notiSpin"); }
+    bool MarkerShown() const { return Shown("spinMarker"); }
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "dialogs/DealerShopDialog.h"
-#include "dialogs/GirlItem.h"
+#include "dialogs/DealerShopItem.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -55,11 +55,11 @@ TEST_F(TableScreen, TheBannerIsFittedToItsText) {
 }
 
 TEST_F(TableScreen, TheDealerPortraitFollowsTheStoredChoiceAndIgnoresOneBeyondTheList) {
-    Prefs::SetInt(DealerShopDialog::GIRL_DEALER_KEY, 2);
+    Prefs::SetInt(DealerShopDialog::DEALER_KEY, 2);
     OpenTable();
-    EXPECT_EQ(Controller().imgGirl->GetPicture(), Controller().girlPanel->GetGirlSpr(2));
+    EXPECT_EQ(Controller().imgGirl->GetPicture(), Controller().girlPanel->GetDealerPicture(2));
     const PictureRef shown = Controller().imgGirl->GetPicture();
-    Prefs::SetInt(DealerShopDialog::GIRL_DEALER_KEY, 99);
+    Prefs::SetInt(DealerShopDialog::DEALER_KEY, 99);
     Controller().UpdateGirlDealer();
     EXPECT_EQ(Controller().imgGirl->GetPicture(), shown);
 }
@@ -136,7 +136,7 @@ TEST_F(TableScreen, ADealerBoughtAtTheTableShowsAtOnceAndLowersTheHumansStack) {
     girls->ShowDialog();
     Advance(0.3f);
     engine().TapNode(girls->items[entry]->btns[ShopItem::BUY_BUTTON]->GetNode());
-    EXPECT_EQ(Controller().imgGirl->GetPicture(), girls->GetGirlSpr(girls->configs[entry].id));
+    EXPECT_EQ(Controller().imgGirl->GetPicture(), girls->GetDealerPicture(girls->configs[entry].id));
     EXPECT_EQ(UserProfile::GetMoney(), balance - price);
     EXPECT_EQ(Human()->money->total, balance - price);
 }

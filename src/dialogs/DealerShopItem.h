@@ -4,12 +4,12 @@
 class Image;
 
 // One dealer portrait in the dealer dialog.
-class GirlItem : public ShopItem {
+class DealerShopItem : public ShopItem {
 public:
-    Image* imgGirl = nullptr;
+    Image* imgDealer = nullptr;
 
     // Bound to the entry's buy and watch buttons.
-    void OnClickGirl() { OnClickItem(); }
+    void OnDealerPressed() { OnClickItem(); }
 
 protected:
     void ShowPicture(const PictureRef& sprite) override;
