@@ -3,8 +3,8 @@
 #include "dialogs/RulePanel.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/SelectTablePanel.h"
+#include "lobby/SpinClock.h"
 #include "lobby/Spinner.h"
-#include "lobby/TimeManager.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Animated.h"
 #include "platform/Application.h"
@@ -42,7 +42,7 @@ void HomeController::Start() {
     LoadMoney();
     ShowGiftIfDue();
     // The clock marks only its own changes; a lobby made again meanwhile takes the state as it stands.
-    if (TimeManager* clock = TimeManager::Instance()) clock->UpdateMarker();
+    if (SpinClock* clock = SpinClock::Instance()) clock->UpdateMarker();
 }
 
 void HomeController::ShowGiftIfDue() {

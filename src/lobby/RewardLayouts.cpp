@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 #include "lobby/FreeMoneyBtn.h"
+#include "lobby/SpinClock.h"
 #include "lobby/Spinner.h"
-#include "lobby/TimeManager.h"
 #include "lobby/WheelCircle.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
@@ -96,8 +96,8 @@ Text* BuildCountdown(Node* panel) {
 }
 }  // namespace
 
-TimeManager* RewardLayouts::BuildSpinClock(Node* parent) {
-    auto* clock = parent->CreateChild("SpinClock")->AddComponent<TimeManager>();
+SpinClock* RewardLayouts::BuildSpinClock(Node* parent) {
+    auto* clock = parent->CreateChild("SpinClock")->AddComponent<SpinClock>();
     clock->timeWait = SPIN_WAIT_SECONDS;
     return clock;
 }

@@ -4,14 +4,14 @@
 class FreeMoneyBtn;
 class Node;
 class Spinner;
-class TimeManager;
+class SpinClock;
 
 // The layouts of the lobby's timed rewards: the spin clock, the lucky wheel dialog and the free-coins
 // button, with the values the game fixes for them (wait lengths, rewards, the wheels' sectors).
 class RewardLayouts {
 public:
     // The spin clock, for the objects kept for the whole run.
-    static TimeManager* BuildSpinClock(Node* parent);
+    static SpinClock* BuildSpinClock(Node* parent);
     // The wheel dialog, hidden, as the last child of `parent`.
     static Spinner* BuildSpinner(Node* parent);
     static FreeMoneyBtn* BuildFreeMoneyButton(Node* parent, Vec3 position);

@@ -3,7 +3,7 @@
 #include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
 #include "lobby/RewardedVideo.h"
-#include "lobby/TimeManager.h"
+#include "lobby/SpinClock.h"
 #include "lobby/WheelCircle.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -15,7 +15,7 @@ void Spinner::OnEnable() { ShowClockState(); }
 void Spinner::Update(float) { ShowClockState(); }
 
 void Spinner::ShowClockState() {
-    TimeManager* clock = TimeManager::Instance();
+    SpinClock* clock = SpinClock::Instance();
     const bool waiting = clock && clock->onWait;
     spinBtn->SetActive(!waiting && !onSpin);
     skipBtn->SetActive(waiting && !onSpin);
@@ -24,7 +24,7 @@ void Spinner::ShowClockState() {
 }
 
 void Spinner::Spin() {
-    TimeManager* clock = TimeManager::Instance();
+    SpinClock* clock = SpinClock::Instance();
     if (!clock) {
         Log::Error("The lucky wheel has no spin clock; spin refused");
         return;
@@ -71,7 +71,7 @@ void Spinner::OnSkipPressed() {
     RewardedVideo::Offer(
         *this, [this](const std::string& notice) { noticeText->SetText(notice); },
         [] {
-            if (TimeManager* clock = TimeManager::Instance()) clock->SkipWait();
+            if (SpinClock* clock = SpinClock::Instance()) clock->SkipWait();
         });
 }
 

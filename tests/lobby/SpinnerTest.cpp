@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 #include "../../tools/asset_gen/WheelValues.h"
+#include "lobby/SpinClock.h"
 #include "lobby/Spinner.h"
-#include "lobby/TimeManager.h"
 #include "lobby/WheelCircle.h"
 #include "LobbyTest.h"
 #include "platform/Random.h"
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(spinner->IsShown());
     }
 
-    TimeManager* Clock() const { return TimeManager::Instance(); }
+    SpinClock* Clock() const { return SpinClock::Instance(); }
     bool InDialog(const std::string& name) const { return Shown("Spinner/Panel/" + name); }
     void TapInDialog(const std::string& name) { Tap("Spinner/Panel/" + name); }
     std::string DialogNotice() const { return spinner->noticeText->GetText(); }

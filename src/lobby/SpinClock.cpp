@@ -1,4 +1,4 @@
-#include "lobby/TimeManager.h"
+#include "lobby/SpinClock.h"
 #include <cstdlib>
 #include "lobby/HomeController.h"
 #include "platform/Clock.h"
@@ -12,11 +12,11 @@ namespace {
 int32_t SecondOfDay(int32_t hour, int32_t minute, int32_t second) { return hour * 3600 + minute * 60 + second; }
 
 int32_t YesterdayOf(const UtcTime& now) {
-    return Clock::FromEpochSeconds(Clock::ToEpochSeconds(now) - TimeManager::SECONDS_PER_DAY).day;
+    return Clock::FromEpochSeconds(Clock::ToEpochSeconds(now) - SpinClock::SECONDS_PER_DAY).day;
 }
 }  // namespace
 
-void TimeManager::Awake() {
+void SpinClock::Awake() {
     if (!Register()) {
         SetEnabled(false);
         GetNode()->Destroy();
@@ -27,14 +27,14 @@ void TimeManager::Awake() {
         for (const char* key : {DAY_KEY, HOUR_KEY, MIN_KEY, SECOND_KEY}) Prefs::SetInt(key, 0);
 }
 
-void TimeManager::Start() {
+void SpinClock::Start() {
     ReadLastSpin();
     GetTime();
     onWait = time > 0;
     UpdateMarker();
 }
 
-void TimeManager::Update(float dt) {
+void SpinClock::Update(float dt) {
     if (time <= 0) return;
     time1s += dt;
     if (time1s < 1) return;
@@ -42,7 +42,7 @@ void TimeManager::Update(float dt) {
     GetTime();
 }
 
-void TimeManager::StartWait() {
+void SpinClock::StartWait() {
     onWait = true;
     UpdateMarker();
     const UtcTime now = Clock::Now();
@@ -55,23 +55,23 @@ void TimeManager::StartWait() {
     GetTime();
 }
 
-std::string TimeManager::GetTimeString() {
+std::string SpinClock::GetTimeString() {
     GetTime();
     timeStr = GameUtils::FormatTimeString(time);
     return timeStr;
 }
 
-void TimeManager::SkipWait() {
+void SpinClock::SkipWait() {
     if (!onWait) return;
     onWait = false;
     UpdateMarker();
 }
 
-void TimeManager::UpdateMarker() const {
+void SpinClock::UpdateMarker() const {
     if (HomeController* home = HomeController::Instance()) home->ShowSpinMarker(!onWait);
 }
 
-void TimeManager::ReadLastSpin() {
+void SpinClock::ReadLastSpin() {
     day = Prefs::GetInt(DAY_KEY);
     hour = Prefs::GetInt(HOUR_KEY);
     min = Prefs::GetInt(MIN_KEY);
@@ -84,11 +84,11 @@ void TimeManager::ReadLastSpin() {
     day = hour = min = second = 0;
 }
 
-bool TimeManager::StoredMomentIsValid() const {
+bool SpinClock::StoredMomentIsValid() const {
     return day >= 0 && day <= 31 && hour >= 0 && hour < 24 && min >= 0 && min < 60 && second >= 0 && second < 60;
 }
 
-void TimeManager::GetTime() {
+void SpinClock::GetTime() {
     time = timeWait - SecondsSinceLastSpin(Clock::Now());
     if (time > 0) return;
     time = 0;
@@ -97,7 +97,7 @@ void TimeManager::GetTime() {
     UpdateMarker();
 }
 
-int32_t TimeManager::SecondsSinceLastSpin(const UtcTime& now) const {
+int32_t SpinClock::SecondsSinceLastSpin(const UtcTime& now) const {
     const int32_t spinOfDay = SecondOfDay(hour, min, second);
     const int32_t nowOfDay = SecondOfDay(now.hour, now.minute, now.second);
     // The store keeps only the day of the month. On the same day the time of day tells the wait (taken

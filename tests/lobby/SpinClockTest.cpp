@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include "lobby/RewardLayouts.h"
-#include "lobby/TimeManager.h"
+#include "lobby/SpinClock.h"
 #include "LobbyTest.h"
 #include "platform/Clock.h"
 #include "platform/Prefs.h"
@@ -16,9 +16,9 @@ int64_t At(int year, int month, int day, int hour, int minute = 0, int second = 
 }
 
 // The spin clock on its own, as the engine keeps it for the whole run.
-class SpinClock : public EngineTest {
+class SpinClockTest : public EngineTest {
 protected:
-    TimeManager* clock = nullptr;
+    SpinClock* clock = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -32,7 +32,7 @@ protected:
     void RestartAt(int64_t moment) {
         clock->GetNode()->Destroy();
         Tick();
-        ASSERT_EQ(TimeManager::Instance(), nullptr);
+        ASSERT_EQ(SpinClock::Instance(), nullptr);
         ReopenStore();
         SetNow(moment);
         Start();
@@ -44,7 +44,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SpinClock, AFreshInstallStoresZerosAndIsFreeAtAnyHour) {
+TEST_F(SpinClockTest, AFreshInstallStoresZerosAndIsFreeAtAnyHour) {
     EXPECT_EQ(StoredSpinMoment(), "0 0:0:0");
     EXPECT_TRUE(Prefs::HasKey("Second"));
     EXPECT_EQ(clock->timeWait, FOUR_HOURS);
@@ -56,7 +56,7 @@ TEST_F(SpinClock, AFreshInstallStoresZerosAndIsFreeAtAnyHour) {
     }
 }
 
-TEST_F(SpinClock, ASpinLocksForTheWaitUpToItsLastSecond) {
+TEST_F(SpinClockTest, ASpinLocksForTheWaitUpToItsLastSecond) {
     SpinAt(At(2025, 12, 23, 10));
     EXPECT_TRUE(clock->onWait);
     EXPECT_EQ(StoredSpinMoment(), "23 10:0:0");
@@ -77,17 +77,17 @@ TEST_F(SpinClock, ASpinLocksForTheWaitUpToItsLastSecond) {
     EXPECT_EQ(clock->GetTimeString(), "00:00");
 }
 
-TEST_F(SpinClock, TheWaitSurvivesARestart) {
+TEST_F(SpinClockTest, TheWaitSurvivesARestart) {
     SpinAt(At(2025, 12, 23, 10));
     RestartAt(At(2025, 12, 23, 12, 30));
-    EXPECT_EQ(TimeManager::Instance(), clock);
+    EXPECT_EQ(SpinClock::Instance(), clock);
     EXPECT_TRUE(clock->onWait);
     EXPECT_EQ(clock->GetTimeString(), "90:00");
     RestartAt(At(2025, 12, 23, 14, 0, 1));
     EXPECT_FALSE(clock->onWait);
 }
 
-TEST_F(SpinClock, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
+TEST_F(SpinClockTest, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
     struct Case {
         const char* what;
         int64_t spin;
@@ -110,7 +110,7 @@ TEST_F(SpinClock, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
     }
 }
 
-TEST_F(SpinClock, SkippingFreesTheWheelForThisRunOnly) {
+TEST_F(SpinClockTest, SkippingFreesTheWheelForThisRunOnly) {
     SpinAt(At(2025, 12, 23, 10));
     SetNow(At(2025, 12, 23, 11));
     clock->SkipWait();
@@ -123,7 +123,7 @@ TEST_F(SpinClock, SkippingFreesTheWheelForThisRunOnly) {
     EXPECT_EQ(clock->time, 3 * 3600);
 }
 
-TEST_F(SpinClock, AnUnreadableStoredMomentCountsAsNeverSpunAndIsKept) {
+TEST_F(SpinClockTest, AnUnreadableStoredMomentCountsAsNeverSpunAndIsKept) {
     Prefs::SetInt("Hour", 2'000'000'000);
     LogCapture log;
     RestartAt(At(2025, 12, 23, 10));
@@ -134,12 +134,12 @@ TEST_F(SpinClock, AnUnreadableStoredMomentCountsAsNeverSpunAndIsKept) {
     EXPECT_EQ(StoredSpinMoment(), "23 10:0:0");
 }
 
-TEST_F(SpinClock, ALaterClockRemovesItself) {
+TEST_F(SpinClockTest, ALaterClockRemovesItself) {
     std::weak_ptr<void> first = clock->GetNode()->AliveToken();
-    TimeManager* second = RewardLayouts::BuildSpinClock(engine().PersistentRoot());
+    SpinClock* second = RewardLayouts::BuildSpinClock(engine().PersistentRoot());
     std::weak_ptr<void> secondAlive = second->GetNode()->AliveToken();
     Tick();
-    EXPECT_EQ(TimeManager::Instance(), clock);
+    EXPECT_EQ(SpinClock::Instance(), clock);
     EXPECT_FALSE(first.expired());
     EXPECT_TRUE(secondAlive.expired());
 }
@@ -148,7 +148,7 @@ namespace {
 // The lobby's marker, driven by the clock the game installs with its screens.
 class SpinMarker : public LobbyTest {
 protected:
-    TimeManager* Clock() const { return TimeManager::Instance(); }
+    SpinClock* Clock() const { return SpinClock::Instance(); }
     bool MarkerShown() const { return Shown("spinMarker"); }
 };
 }  // namespace

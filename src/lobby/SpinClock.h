@@ -9,7 +9,7 @@ struct UtcTime;
 // The lucky wheel's spin clock. It remembers the moment of the last spin in the store (UTC day of the
 // month, hour, minute, second), counts the wait down and drives the lobby's marker that a spin is
 // available. One lives for the whole run, kept by the engine; a later copy removes itself.
-class TimeManager : public Component, public Singleton<TimeManager> {
+class SpinClock : public Component, public Singleton<SpinClock> {
 public:
     static constexpr const char* DAY_KEY = "Day";
     static constexpr const char* HOUR_KEY = "Hour";
