@@ -4,7 +4,7 @@
 #include "dialogs/SoundManager.h"
 #include "lobby/SelectTablePanel.h"
 #include "lobby/SpinClock.h"
-#include "lobby/Spinner.h"
+#include "lobby/WheelDialog.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Animated.h"
 #include "platform/Application.h"

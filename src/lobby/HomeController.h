@@ -10,7 +10,7 @@ class Image;
 class Node;
 class RulePanel;
 class SelectTablePanel;
-class Spinner;
+class WheelDialog;
 class Text;
 
 // The lobby's controller: the player's name, picture and balance, the daily gift, the one-line notice,
@@ -32,7 +32,7 @@ public:
     Node* settingPanel = nullptr;
     RulePanel* rulePanel = nullptr;
     BaseDialog* profilePanel = nullptr;
-    Spinner* spinner = nullptr;
+    WheelDialog* spinner = nullptr;
     Text* playerMoneyText = nullptr;
     Text* notificationText = nullptr;
     Animated* giftBtn = nullptr;

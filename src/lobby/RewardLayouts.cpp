@@ -5,8 +5,8 @@
 #include <string>
 #include "lobby/FreeMoneyBtn.h"
 #include "lobby/SpinClock.h"
-#include "lobby/Spinner.h"
 #include "lobby/WheelCircle.h"
+#include "lobby/WheelDialog.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -102,8 +102,8 @@ SpinClock* RewardLayouts::BuildSpinClock(Node* parent) {
     return clock;
 }
 
-Spinner* RewardLayouts::BuildSpinner(Node* parent) {
-    auto* spinner = DialogLayouts::BuildDialog<Spinner>(parent, "Spinner", "Lucky Spin", PANEL_SIZE);
+WheelDialog* RewardLayouts::BuildSpinner(Node* parent) {
+    auto* spinner = DialogLayouts::BuildDialog<WheelDialog>(parent, "WheelDialog", "Lucky Spin", PANEL_SIZE);
     Node* panel = spinner->panel;
     spinner->wheelCircle = BuildWheel(panel, COIN_WHEEL, COIN_SECTORS);
     spinner->wheelX = BuildWheel(panel, MULTIPLIER_WHEEL, MULTIPLIER_SECTORS);

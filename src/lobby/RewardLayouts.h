@@ -3,7 +3,7 @@
 
 class FreeMoneyBtn;
 class Node;
-class Spinner;
+class WheelDialog;
 class SpinClock;
 
 // The layouts of the lobby's timed rewards: the spin clock, the lucky wheel dialog and the free-coins
@@ -13,6 +13,6 @@ public:
     // The spin clock, for the objects kept for the whole run.
     static SpinClock* BuildSpinClock(Node* parent);
     // The wheel dialog, hidden, as the last child of `parent`.
-    static Spinner* BuildSpinner(Node* parent);
+    static WheelDialog* BuildSpinner(Node* parent);
     static FreeMoneyBtn* BuildFreeMoneyButton(Node* parent, Vec3 position);
 };

@@ -9,7 +9,7 @@ class WheelCircle;
 // The lucky wheel dialog: a coin wheel and a multiplier wheel spun together, paying the coin amount
 // times the factor. One spin per wait of the spin clock; a rewarded video skips the wait. While the
 // wheels turn the dialog cannot be closed, so a spin always pays out.
-class Spinner : public BaseDialog {
+class WheelDialog : public BaseDialog {
 public:
     // Sectors that are shown but never drawn (the jackpots of the artwork).
     static constexpr int32_t COIN_NEVER_SECTOR = 0;

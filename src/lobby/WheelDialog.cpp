@@ -1,4 +1,4 @@
-#include "lobby/Spinner.h"
+#include "lobby/WheelDialog.h"
 #include <string>
 #include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
@@ -10,11 +10,11 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 
-void Spinner::OnEnable() { ShowClockState(); }
+void WheelDialog::OnEnable() { ShowClockState(); }
 
-void Spinner::Update(float) { ShowClockState(); }
+void WheelDialog::Update(float) { ShowClockState(); }
 
-void Spinner::ShowClockState() {
+void WheelDialog::ShowClockState() {
     SpinClock* clock = SpinClock::Instance();
     const bool waiting = clock && clock->onWait;
     spinBtn->SetActive(!waiting && !onSpin);
@@ -23,7 +23,7 @@ void Spinner::ShowClockState() {
     if (waiting) timeText->SetText(clock->GetTimeString());
 }
 
-void Spinner::Spin() {
+void WheelDialog::Spin() {
     SpinClock* clock = SpinClock::Instance();
     if (!clock) {
         Log::Error("The lucky wheel has no spin clock; spin refused");
@@ -57,7 +57,7 @@ void Spinner::Spin() {
     });
 }
 
-void Spinner::OnWheelStopped() {
+void WheelDialog::OnWheelStopped() {
     if (!doneMoney || !doneX) return;
     doneMoney = false;
     doneX = false;
@@ -66,7 +66,7 @@ void Spinner::OnWheelStopped() {
     if (HomeController* home = HomeController::Instance()) home->AddMoney(money * x);
 }
 
-void Spinner::OnSkipPressed() {
+void WheelDialog::OnSkipPressed() {
     skipBtn->SetActive(false);
     RewardedVideo::Offer(
         *this, [this](const std::string& notice) { noticeText->SetText(notice); },
@@ -75,10 +75,10 @@ void Spinner::OnSkipPressed() {
         });
 }
 
-void Spinner::OnClosePressed() { ClickCloseDialog(); }
+void WheelDialog::OnClosePressed() { ClickCloseDialog(); }
 
 // Every way of closing waits for a spin to end: a hidden wheel would hold its payout until shown again.
-void Spinner::ClickCloseDialog() {
+void WheelDialog::ClickCloseDialog() {
     if (onSpin) return;
     noticeText->SetText("");
     BaseDialog::ClickCloseDialog();

@@ -6,8 +6,8 @@
 #include <vector>
 #include "../../tools/asset_gen/WheelValues.h"
 #include "lobby/SpinClock.h"
-#include "lobby/Spinner.h"
 #include "lobby/WheelCircle.h"
+#include "lobby/WheelDialog.h"
 #include "LobbyTest.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -22,7 +22,7 @@ class Wheel : public LobbyTest {
 protected:
     explicit Wheel(EngineMode mode = EngineMode::None) : LobbyTest(mode) {}
 
-    Spinner* spinner = nullptr;
+    WheelDialog* spinner = nullptr;
 
     void SetUp() override {
         LobbyTest::SetUp();
@@ -35,8 +35,8 @@ protected:
     }
 
     SpinClock* Clock() const { return SpinClock::Instance(); }
-    bool InDialog(const std::string& name) const { return Shown("Spinner/Panel/" + name); }
-    void TapInDialog(const std::string& name) { Tap("Spinner/Panel/" + name); }
+    bool InDialog(const std::string& name) const { return Shown("WheelDialog/Panel/" + name); }
+    void TapInDialog(const std::string& name) { Tap("WheelDialog/Panel/" + name); }
     std::string DialogNotice() const { return spinner->noticeText->GetText(); }
 
     // The sector under the pointer at 12 o'clock, or -1 when the wheel rests between sectors.
