@@ -5,7 +5,7 @@
 #include <string>
 #include "lobby/FreeMoneyBtn.h"
 #include "lobby/SpinClock.h"
-#include "lobby/WheelCircle.h"
+#include "lobby/Wheel.h"
 #include "lobby/WheelDialog.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
@@ -77,10 +77,10 @@ Button* VideoButton(Node* parent, const std::string& name, const std::string& pi
     return button;
 }
 
-WheelCircle* BuildWheel(Node* panel, const WheelLook& look, const std::array<int64_t, 8>& sectors) {
+Wheel* BuildWheel(Node* panel, const WheelLook& look, const std::array<int64_t, 8>& sectors) {
     Node* group = Ui::Group(panel, look.name, look.position, {look.size, look.size});
     Node* disc = Ui::Picture(group, "Disc", look.picture, {0, 0, 0}, {look.size, look.size})->GetNode();
-    auto* wheel = disc->AddComponent<WheelCircle>();
+    auto* wheel = disc->AddComponent<Wheel>();
     wheel->totalItem = static_cast<int32_t>(sectors.size());
     wheel->moneys.assign(sectors.begin(), sectors.end());
     Ui::Picture(group, "Hub", "Sprites/Wheel/center", {0, 0, 0}, {look.hubSize, look.hubSize});

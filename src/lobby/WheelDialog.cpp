@@ -4,7 +4,7 @@
 #include "lobby/HomeController.h"
 #include "lobby/RewardedVideo.h"
 #include "lobby/SpinClock.h"
-#include "lobby/WheelCircle.h"
+#include "lobby/Wheel.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"

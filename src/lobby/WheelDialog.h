@@ -4,7 +4,7 @@
 
 class Node;
 class Text;
-class WheelCircle;
+class Wheel;
 
 // The lucky wheel dialog: a coin wheel and a multiplier wheel spun together, paying the coin amount
 // times the factor. One spin per wait of the spin clock; a rewarded video skips the wait. While the
@@ -16,8 +16,8 @@ public:
     static constexpr int32_t MULTIPLIER_NEVER_SECTOR = 2;
 
     // Set in the layout.
-    WheelCircle* wheelCircle = nullptr;
-    WheelCircle* wheelX = nullptr;
+    Wheel* wheelCircle = nullptr;
+    Wheel* wheelX = nullptr;
     Node* spinBtn = nullptr;
     Node* skipBtn = nullptr;
     Text* timeText = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 #include "../../tools/asset_gen/WheelValues.h"
 #include "lobby/SpinClock.h"
-#include "lobby/WheelCircle.h"
+#include "lobby/Wheel.h"
 #include "lobby/WheelDialog.h"
 #include "LobbyTest.h"
 #include "platform/Random.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr auto& COINS = WheelValues::COINS;
 constexpr auto& FACTORS = WheelValues::MULTIPLIERS;
 
-class Wheel : public LobbyTest {
+class WheelTest : public LobbyTest {
 protected:
-    explicit Wheel(EngineMode mode = EngineMode::None) : LobbyTest(mode) {}
+    explicit WheelTest(EngineMode mode = EngineMode::None) : LobbyTest(mode) {}
 
     WheelDialog* spinner = nullptr;
 
@@ -40,7 +40,7 @@ protected:
     std::string DialogNotice() const { return spinner->noticeText->GetText(); }
 
     // The sector under the pointer at 12 o'clock, or -1 when the wheel rests between sectors.
-    static int SectorUnderPointer(const WheelCircle* wheel) {
+    static int SectorUnderPointer(const Wheel* wheel) {
         const double angle = wheel->GetNode()->LocalRotation();
         if (std::abs(std::remainder(angle, 45.0)) > 1e-3) return -1;
         const long turnsOfStep = std::lround(angle / 45.0);
@@ -56,7 +56,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(Wheel, ASpinPaysTheCoinSectorTimesTheFactorSectorUnderThePointers) {
+TEST_F(WheelTest, ASpinPaysTheCoinSectorTimesTheFactorSectorUnderThePointers) {
     EXPECT_EQ(spinner->wheelCircle->moneys, std::vector<int64_t>(COINS.begin(), COINS.end()));
     EXPECT_EQ(spinner->wheelX->moneys, std::vector<int64_t>(FACTORS.begin(), FACTORS.end()));
     EXPECT_TRUE(InDialog("SpinBtn"));
@@ -82,7 +82,7 @@ TEST_F(Wheel, ASpinPaysTheCoinSectorTimesTheFactorSectorUnderThePointers) {
     }
 }
 
-TEST_F(Wheel, TheJackpotSectorsNeverComeUpAndEveryOtherOneDoes) {
+TEST_F(WheelTest, TheJackpotSectorsNeverComeUpAndEveryOtherOneDoes) {
     std::set<int> coins, factors;
     for (int spin = 0; spin < 400; ++spin) {
         SpinToTheEnd();
@@ -93,7 +93,7 @@ TEST_F(Wheel, TheJackpotSectorsNeverComeUpAndEveryOtherOneDoes) {
     EXPECT_EQ(factors, (std::set<int>{0, 1, 3, 4, 5, 6, 7}));
 }
 
-TEST_F(Wheel, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
+TEST_F(WheelTest, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
     const int64_t before = UserProfile::GetMoney();
     TapInDialog("SpinBtn");
     // Half-second frames add up to exactly 8 s after 16 of them.
@@ -109,7 +109,7 @@ TEST_F(Wheel, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
     EXPECT_GT(UserProfile::GetMoney(), before);
 }
 
-TEST_F(Wheel, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
+TEST_F(WheelTest, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
     spinner->noticeText->SetText("Please watch the entire video!");
     TapInDialog("SpinBtn");
     Tick();
@@ -131,7 +131,7 @@ TEST_F(Wheel, CloseIsIgnoredWhileSpinningAndWorksAfterThePayout) {
     EXPECT_EQ(DialogNotice(), "");
 }
 
-TEST_F(Wheel, AfterASpinTheCountdownRunsFromTheSpinAndTheSpinButtonIsGone) {
+TEST_F(WheelTest, AfterASpinTheCountdownRunsFromTheSpinAndTheSpinButtonIsGone) {
     TapInDialog("SpinBtn");
     EXPECT_TRUE(Clock()->onWait);
     EXPECT_EQ(StoredSpinMoment(), "23 8:0:0");
@@ -150,7 +150,7 @@ TEST_F(Wheel, AfterASpinTheCountdownRunsFromTheSpinAndTheSpinButtonIsGone) {
     EXPECT_FALSE(InDialog("SpinBtn"));
 }
 
-TEST_F(Wheel, SkipWithoutAVideoOrWithOneClosedEarlyKeepsTheWait) {
+TEST_F(WheelTest, SkipWithoutAVideoOrWithOneClosedEarlyKeepsTheWait) {
     TapInDialog("SpinBtn");
     Advance(8.1f);
     struct Case {
@@ -172,7 +172,7 @@ TEST_F(Wheel, SkipWithoutAVideoOrWithOneClosedEarlyKeepsTheWait) {
     }
 }
 
-TEST_F(Wheel, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
+TEST_F(WheelTest, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
     TapInDialog("SpinBtn");
     Advance(8.1f);
     SetNow(now_ + 3600);
@@ -192,9 +192,9 @@ TEST_F(Wheel, SkipWithAVideoWatchedToTheEndFreesTheWheelButKeepsTheStoredSpin) {
 }
 
 namespace {
-class WheelScreenshot : public Wheel {
+class WheelScreenshot : public WheelTest {
 protected:
-    WheelScreenshot() : Wheel(EngineMode::Offscreen) {}
+    WheelScreenshot() : WheelTest(EngineMode::Offscreen) {}
 };
 }  // namespace
 

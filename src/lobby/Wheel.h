@@ -8,7 +8,7 @@
 // for SPIN_SECONDS with a smooth start and stop and comes to rest with the paid sector under the
 // pointer at 12 o'clock: sector i is drawn 360 / totalItem × i degrees clockwise from the top, and the
 // node's rotation is counter-clockwise, so resting at that angle brings it to the top.
-class WheelCircle : public Component {
+class Wheel : public Component {
 public:
     static constexpr float SPIN_SECONDS = 8;
     static constexpr int32_t MIN_TURNS = 8;

@@ -1,4 +1,4 @@
-#include "lobby/WheelCircle.h"
+#include "lobby/Wheel.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,7 +14,7 @@ float EaseInOut(float a) {
 }
 }  // namespace
 
-void WheelCircle::OnSpin(int32_t index, int32_t dir, std::function<void(int64_t)> onStopped) {
+void Wheel::OnSpin(int32_t index, int32_t dir, std::function<void(int64_t)> onStopped) {
     callBack = std::move(onStopped);
     if (totalItem <= 0 || index < 0 || index >= static_cast<int32_t>(moneys.size())) {
         // A layout without the sector's value: pay nothing rather than leave the dialog waiting for a
@@ -32,7 +32,7 @@ void WheelCircle::OnSpin(int32_t index, int32_t dir, std::function<void(int64_t)
     _isStarted = true;
 }
 
-void WheelCircle::Update(float dt) {
+void Wheel::Update(float dt) {
     if (!_isStarted) return;
     _currentLerpRotationTime += dt;
     if (_currentLerpRotationTime > SPIN_SECONDS) {
@@ -43,7 +43,7 @@ void WheelCircle::Update(float dt) {
     GetNode()->SetLocalRotation(_startAngle + (_finalAngle - _startAngle) * EaseInOut(a));
 }
 
-void WheelCircle::StopSpin() {
+void Wheel::StopSpin() {
     _isStarted = false;
     _currentLerpRotationTime = SPIN_SECONDS;
     GetNode()->SetLocalRotation(_finalAngle);
