@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include "lobby/FreeMoneyBtn.h"
+#include "lobby/FreeCoinsButton.h"
 #include "lobby/SpinClock.h"
 #include "lobby/Wheel.h"
 #include "lobby/WheelDialog.h"
@@ -120,13 +120,13 @@ WheelDialog* RewardLayouts::BuildSpinner(Node* parent) {
     return spinner;
 }
 
-FreeMoneyBtn* RewardLayouts::BuildFreeMoneyButton(Node* parent, Vec3 position) {
-    Button* button = VideoButton(parent, "FreeCoinsBtn", "Sprites/UI/btn_green", FreeMoneyBtn::FREE_TEXT, position,
+FreeCoinsButton* RewardLayouts::BuildFreeMoneyButton(Node* parent, Vec3 position) {
+    Button* button = VideoButton(parent, "FreeCoinsBtn", "Sprites/UI/btn_green", FreeCoinsButton::FREE_TEXT, position,
                                  FREE_MONEY_SIZE, 28);
     Node* node = button->GetNode();
-    auto* free = node->AddComponent<FreeMoneyBtn>();
+    auto* free = node->AddComponent<FreeCoinsButton>();
     free->freeMoneyBtn = button;
-    free->anim = node->AddComponent<Animated>(Animated::Style::Pulse, FreeMoneyBtn::ATTENTION_FLAG);
+    free->anim = node->AddComponent<Animated>(Animated::Style::Pulse, FreeCoinsButton::ATTENTION_FLAG);
     free->timeWaitTxt = node->Find("Label")->GetComponent<Text>();
     free->money = FREE_MONEY_REWARD;
     free->lockSeconds = FREE_MONEY_LOCK_SECONDS;

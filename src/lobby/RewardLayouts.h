@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Vec3.h"
 
-class FreeMoneyBtn;
+class FreeCoinsButton;
 class Node;
 class WheelDialog;
 class SpinClock;
@@ -14,5 +14,5 @@ public:
     static SpinClock* BuildSpinClock(Node* parent);
     // The wheel dialog, hidden, as the last child of `parent`.
     static WheelDialog* BuildSpinner(Node* parent);
-    static FreeMoneyBtn* BuildFreeMoneyButton(Node* parent, Vec3 position);
+    static FreeCoinsButton* BuildFreeMoneyButton(Node* parent, Vec3 position);
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "dialogs/SoundManager.h"
-#include "lobby/FreeMoneyBtn.h"
+#include "lobby/FreeCoinsButton.h"
 #include "LobbyTest.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
@@ -11,7 +11,7 @@
 namespace {
 class FreeCoins : public LobbyTest {
 protected:
-    FreeMoneyBtn* button = nullptr;
+    FreeCoinsButton* button = nullptr;
 
     void SetUp() override {
         LobbyTest::SetUp();
@@ -21,14 +21,14 @@ protected:
     void FindButton() {
         Node* node = Find("FreeCoinsBtn");
         ASSERT_NE(node, nullptr);
-        button = node->GetComponent<FreeMoneyBtn>();
+        button = node->GetComponent<FreeCoinsButton>();
         ASSERT_NE(button, nullptr);
     }
     std::string Caption() const { return button->timeWaitTxt->GetText(); }
     std::string Notice() const { return Home()->notificationText->GetText(); }
     bool Unlocked() const {
         return !button->onWait && Caption() == "Get free!" && button->freeMoneyBtn->Clickable() &&
-               button->anim->GetBool(FreeMoneyBtn::ATTENTION_FLAG);
+               button->anim->GetBool(FreeCoinsButton::ATTENTION_FLAG);
     }
     // A tap, then the frame in which the video's close is reported.
     void TapAndWatch(bool toTheEnd) {
@@ -52,7 +52,7 @@ TEST_F(FreeCoins, AWatchedVideoPaysThenLocksForNinetySeconds) {
     EXPECT_EQ(CuesOf(SoundManager::Instance()->increaseClip), 1);
     EXPECT_TRUE(button->onWait);
     EXPECT_FALSE(button->freeMoneyBtn->Clickable());
-    EXPECT_FALSE(button->anim->GetBool(FreeMoneyBtn::ATTENTION_FLAG));
+    EXPECT_FALSE(button->anim->GetBool(FreeCoinsButton::ATTENTION_FLAG));
 
     Tick();
     EXPECT_EQ(Caption(), "01:29");

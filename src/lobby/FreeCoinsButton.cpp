@@ -1,4 +1,4 @@
-#include "lobby/FreeMoneyBtn.h"
+#include "lobby/FreeCoinsButton.h"
 #include <string>
 #include "dialogs/SoundManager.h"
 #include "lobby/HomeController.h"
@@ -8,9 +8,9 @@
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 
-void FreeMoneyBtn::Start() { DoneWait(); }
+void FreeCoinsButton::Start() { DoneWait(); }
 
-void FreeMoneyBtn::Update(float dt) {
+void FreeCoinsButton::Update(float dt) {
     if (!onWait) return;
     const int32_t shownSecond = static_cast<int32_t>(timeWait);
     timeWait -= dt;
@@ -19,11 +19,11 @@ void FreeMoneyBtn::Update(float dt) {
     if (static_cast<int32_t>(timeWait) != shownSecond) ShowCountdown();
 }
 
-void FreeMoneyBtn::ShowCountdown() {
+void FreeCoinsButton::ShowCountdown() {
     timeWaitTxt->SetText(GameUtils::FormatTimeString(static_cast<int32_t>(timeWait)));
 }
 
-void FreeMoneyBtn::ClickGetFreeMoney() {
+void FreeCoinsButton::ClickGetFreeMoney() {
     SoundManager::ClickBtn();
     // Clicks come only from the button, which is not clickable while locked; a call made anyway must
     // not pay a second reward inside the lock.
@@ -36,14 +36,14 @@ void FreeMoneyBtn::ClickGetFreeMoney() {
         });
 }
 
-void FreeMoneyBtn::DoneWait() {
+void FreeCoinsButton::DoneWait() {
     onWait = false;
     timeWaitTxt->SetText(FREE_TEXT);
     freeMoneyBtn->SetClickable(true);
     anim->SetBool(ATTENTION_FLAG, true);
 }
 
-void FreeMoneyBtn::StartWait() {
+void FreeCoinsButton::StartWait() {
     onWait = true;
     freeMoneyBtn->SetClickable(false);
     anim->SetBool(ATTENTION_FLAG, false);
@@ -52,6 +52,6 @@ void FreeMoneyBtn::StartWait() {
     ShowCountdown();
 }
 
-void FreeMoneyBtn::ShowNotice(const std::string& text) const {
+void FreeCoinsButton::ShowNotice(const std::string& text) const {
     if (HomeController* home = HomeController::Instance()) home->SetNotice(text);
 }

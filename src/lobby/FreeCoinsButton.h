@@ -10,7 +10,7 @@ class Text;
 // The lobby's free-coins button: a rewarded video watched to the end pays `money` coins, then the
 // button locks itself for `lockSeconds` and counts down in its caption. The lock is not stored: a new
 // lobby screen starts unlocked.
-class FreeMoneyBtn : public Component {
+class FreeCoinsButton : public Component {
 public:
     static constexpr const char* FREE_TEXT = "Get free!";
     // The flag of `anim` that keeps the button breathing while the reward is available.
