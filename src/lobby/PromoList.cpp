@@ -1,6 +1,6 @@
 #include "lobby/PromoList.h"
 #include <algorithm>
-#include "lobby/DataJson.h"
+#include "lobby/PromoDocument.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
@@ -31,7 +31,7 @@ void PromoList::OnDocument(const WebResult& result) {
 void PromoList::ProcessJson(const std::string& jsonString) {
     if (panel) panel->SetActive(true);
     Log::Info("Promotions (" + std::to_string(jsonString.size()) + " bytes): " + LogExcerpt(jsonString));
-    const std::optional<DataJson> data = DataJson::Parse(jsonString);
+    const std::optional<PromoDocument> data = PromoDocument::Parse(jsonString);
     if (!data) {
         Log::Error("DATA IS NULL");
         return;
@@ -40,7 +40,7 @@ void PromoList::ProcessJson(const std::string& jsonString) {
     ShowEntries(*data);
 }
 
-void PromoList::ShowEntries(const DataJson& data) {
+void PromoList::ShowEntries(const PromoDocument& data) {
     if (!entryTemplate || !parentTran) return;
     const size_t count = std::min(data.datas.size(), maxEntries);
     if (count < data.datas.size())

@@ -7,7 +7,7 @@
 #include "platform/Web.h"
 
 class Node;
-struct DataJson;
+struct PromoDocument;
 
 // The promotion list: downloads a small JSON document when its screen opens and shows one entry view
 // per record. A failed download hides the panel for good; the rest of the screen never waits for it.
@@ -32,5 +32,5 @@ public:
 
 private:
     void OnDocument(const WebResult& result);
-    void ShowEntries(const DataJson& data);
+    void ShowEntries(const PromoDocument& data);
 };

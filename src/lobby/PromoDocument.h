@@ -5,11 +5,11 @@
 #include "lobby/Model.h"
 
 // The promotion document: {"datas": [entry, ...]}, the entries in the order they are shown.
-struct DataJson {
+struct PromoDocument {
     std::vector<Model> datas;
 
     // The document in `text`, or nothing when the text is not JSON, nests too deep or is not a JSON
     // object. A "datas" that is missing or not an array gives no entries; elements of it that are not
     // objects are skipped, since they carry no entry at all.
-    static std::optional<DataJson> Parse(const std::string& text);
+    static std::optional<PromoDocument> Parse(const std::string& text);
 };
