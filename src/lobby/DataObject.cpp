@@ -1,11 +1,11 @@
 #include "lobby/DataObject.h"
-#include "lobby/Model.h"
+#include "lobby/PromoEntry.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
-void DataObject::Init(const Model& model) {
+void DataObject::Init(const PromoEntry& model) {
     if (title) title->SetText(CutToChars(model.title, MAX_TITLE_CHARS));
     url = model.url;
     LoadIcon(model.icon);

@@ -8,7 +8,7 @@
 class Image;
 class Node;
 class Text;
-struct Model;
+struct PromoEntry;
 
 // The view of one promotion entry: its picture, its caption, and the link a press opens. Everything
 // in it comes from the web, so the picture and the link are used only when they are web addresses.
@@ -27,7 +27,7 @@ public:
     std::string url;
 
     // Shows the caption and keeps the link at once; the picture follows when it has been fetched.
-    void Init(const Model& model);
+    void Init(const PromoEntry& model);
     // Bound to the entry's button.
     void OnClick();
 

@@ -8,7 +8,7 @@ std::optional<PromoDocument> PromoDocument::Parse(const std::string& text) {
     PromoDocument data;
     if (const nlohmann::json* entries = Json::GetArray(*document, "datas")) {
         for (const nlohmann::json& entry : *entries)
-            if (entry.is_object()) data.datas.push_back(Model::FromJson(entry));
+            if (entry.is_object()) data.datas.push_back(PromoEntry::FromJson(entry));
     }
     return data;
 }

@@ -1,8 +1,8 @@
-#include "lobby/Model.h"
+#include "lobby/PromoEntry.h"
 #include <nlohmann/json.hpp>
 #include "platform/Json.h"
 
-Model Model::FromJson(const nlohmann::json& entry) {
+PromoEntry PromoEntry::FromJson(const nlohmann::json& entry) {
     return {Json::GetInt(entry, "id"), Json::GetString(entry, "url"), Json::GetString(entry, "icon"),
             Json::GetString(entry, "title")};
 }
