@@ -1,7 +1,7 @@
 #include "lobby/PromoLayout.h"
 #include <cstdlib>
 #include <string>
-#include "lobby/DataObject.h"
+#include "lobby/PromoEntryView.h"
 #include "lobby/PromoList.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -30,9 +30,9 @@ constexpr float TITLE_FONT = 18;
 constexpr const char* ICON_PLACEHOLDER = "Sprites/UI/placeholder";
 
 // The template of one entry: the whole entry is its button, so a tap anywhere on it opens the link.
-DataObject* BuildEntry(Node* parent) {
+PromoEntryView* BuildEntry(Node* parent) {
     Node* node = Ui::Group(parent, "Promotion", {0, 0, 0}, ENTRY_SIZE);
-    auto* entry = node->AddComponent<DataObject>();
+    auto* entry = node->AddComponent<PromoEntryView>();
     entry->icon = Ui::Picture(node, "Icon", ICON_PLACEHOLDER, ICON_POSITION, ICON_SIZE);
     entry->title = Ui::Label(node, "Title", "", TITLE_POSITION, TITLE_SIZE, TITLE_FONT, SOFT_WHITE, true);
     node->AddComponent<Button>()->onClick = [entry] { entry->OnClick(); };

@@ -46,7 +46,7 @@ void PromoList::ShowEntries(const PromoDocument& data) {
     if (count < data.datas.size())
         Log::Info("Promotions beyond the first " + std::to_string(maxEntries) + " are not shown");
     for (size_t i = 0; i < count; ++i) {
-        DataObject* view = entryTemplate(parentTran);
+        PromoEntryView* view = entryTemplate(parentTran);
         if (!view) continue;
         const float offset = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
         view->GetNode()->SetLocalPosition(entryStep * offset);

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
-#include "lobby/DataObject.h"
+#include "lobby/PromoEntryView.h"
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 #include "platform/Web.h"
@@ -18,7 +18,7 @@ public:
 
     // Filled by the layout.
     std::string url;
-    DataObject::Prefab entryTemplate;
+    PromoEntryView::Prefab entryTemplate;
     Node* parentTran = nullptr;  // the container of the entry views
     Node* panel = nullptr;       // the whole panel, shown or hidden
     // The row the entries form, centred in the container: the offset from one entry to the next.

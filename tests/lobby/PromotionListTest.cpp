@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 #include "dialogs/DialogTest.h"
-#include "lobby/DataObject.h"
+#include "lobby/PromoEntryView.h"
 #include "lobby/PromoLayout.h"
 #include "lobby/PromoList.h"
 #include "lobby/SelectTablePanel.h"
@@ -136,7 +136,7 @@ PromoView ShownBy(const PromoList* list) {
     PromoView shown;
     Node* entries = list->parentTran;
     for (size_t i = 0; i < entries->ChildCount(); ++i) {
-        const auto* entry = entries->Child(i)->GetComponent<DataObject>();
+        const auto* entry = entries->Child(i)->GetComponent<PromoEntryView>();
         shown.titles.push_back(entry->title->GetText());
         const PictureRef& picture = entry->icon->GetPicture();
         shown.icons.push_back(picture ? picture->Name() : "");
@@ -199,8 +199,8 @@ protected:
     }
 
     static bool PanelShown(const PromoList* list) { return list->panel->ActiveInHierarchy(); }
-    static DataObject* EntryAt(const PromoList* list, size_t index) {
-        return list->parentTran->Child(index)->GetComponent<DataObject>();
+    static PromoEntryView* EntryAt(const PromoList* list, size_t index) {
+        return list->parentTran->Child(index)->GetComponent<PromoEntryView>();
     }
 };
 
@@ -246,7 +246,7 @@ TEST_F(PromotionList, DocumentsOfTheWrongShapeNeverFailTheScreen) {
     const std::string accent = "\xC3\xA9";
     std::string accented = "x";
     for (int i = 0; i < 50; ++i) accented += accent;
-    const std::string accentedCut = accented.substr(0, 1 + (DataObject::MAX_TITLE_CHARS - 1) * accent.size());
+    const std::string accentedCut = accented.substr(0, 1 + (PromoEntryView::MAX_TITLE_CHARS - 1) * accent.size());
     const struct {
         const char* name;
         std::string body;
@@ -260,7 +260,7 @@ TEST_F(PromotionList, DocumentsOfTheWrongShapeNeverFailTheScreen) {
         {"entries that are not objects", R"({"datas": [1, "two", null, [], {"title": "Kept"}]})", false, {"Kept"}},
         {"an id beyond 32 bits", R"({"datas": [{"id": 99999999999, "title": "Big id"}]})", false, {"Big id"}},
         {"a long caption", R"({"datas": [{"title": ")" + longTitle + R"("}]})", false,
-         {longTitle.substr(0, DataObject::MAX_TITLE_CHARS)}},
+         {longTitle.substr(0, PromoEntryView::MAX_TITLE_CHARS)}},
         {"a long caption in letters of two bytes", R"({"datas": [{"title": ")" + accented + R"("}]})", false,
          {accentedCut}},
         {"more entries than the panel holds", Document(std::vector<std::string>(20, R"({"title": "Again"})")), false,

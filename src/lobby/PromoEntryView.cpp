@@ -1,23 +1,23 @@
-#include "lobby/DataObject.h"
+#include "lobby/PromoEntryView.h"
 #include "lobby/PromoEntry.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
-void DataObject::Init(const PromoEntry& model) {
+void PromoEntryView::Init(const PromoEntry& model) {
     if (title) title->SetText(CutToChars(model.title, MAX_TITLE_CHARS));
     url = model.url;
     LoadIcon(model.icon);
 }
 
-void DataObject::OnClick() {
+void PromoEntryView::OnClick() {
     // OpenURL refuses (and logs) anything but an http or https link: a promotion must not start a
     // program or open a local file.
     Application::OpenURL(url);
 }
 
-void DataObject::LoadIcon(const std::string& address) {
+void PromoEntryView::LoadIcon(const std::string& address) {
     if (!Web::IsWebUrl(address)) {
         Log::Error("A promotion icon that is not an http or https address was not fetched");
         return;
@@ -31,7 +31,7 @@ void DataObject::LoadIcon(const std::string& address) {
     }, ICON_LIMITS);
 }
 
-std::string DataObject::CutToChars(const std::string& utf8, size_t maxChars) {
+std::string PromoEntryView::CutToChars(const std::string& utf8, size_t maxChars) {
     size_t chars = 0;
     for (size_t i = 0; i < utf8.size(); ++i) {
         const bool startsChar = (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;

@@ -12,10 +12,10 @@ struct PromoEntry;
 
 // The view of one promotion entry: its picture, its caption, and the link a press opens. Everything
 // in it comes from the web, so the picture and the link are used only when they are web addresses.
-class DataObject : public Component {
+class PromoEntryView : public Component {
 public:
     // A template of the entry view: makes a fresh entry under `parent` and returns its component.
-    using Prefab = std::function<DataObject*(Node* parent)>;
+    using Prefab = std::function<PromoEntryView*(Node* parent)>;
 
     // The picture of one entry is small; anything bigger or slower is not worth the wait.
     static constexpr WebLimits ICON_LIMITS{5000, 10000, 256 * 1024};
