@@ -22,7 +22,10 @@ HandController::HandController(int seatCount, int64_t smallBlind)
     if (smallBlind < 0) Log::Error("a negative stake " + std::to_string(smallBlind) + " was carried to the table; playing for 0");
 }
 
-void HandController::Listen(std::weak_ptr<TableListener> listener) { listeners_.push_back(std::move(listener)); }
+void HandController::Listen(std::weak_ptr<TableListener> listener) {
+    std::erase_if(listeners_, [](const std::weak_ptr<TableListener>& l) { return l.expired(); });
+    listeners_.push_back(std::move(listener));
+}
 
 void HandController::SetBalanceWriter(SeatStack::BalanceWriter writer) { balanceWriter_ = std::move(writer); }
 
@@ -31,23 +34,17 @@ void HandController::SetBotStrategy(std::shared_ptr<BotStrategy> strategy, int s
     else if (seat < SeatCount()) seatBots_[static_cast<size_t>(seat)] = std::move(strategy);
 }
 
+// By index, not over a copy: a fact is told many times a hand, and a listener that dies while others
+// are told is simply not called again.
+template <class Call>
+void HandController::TellAll(const Call& call) {
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        if (auto listener = listeners_[i].lock()) call(*listener);
+}
+
 template <class Event>
 void HandController::Tell(void (TableListener::*method)(const Event&), const Event& event) {
-    // A listener that died is dropped; one that dies while told stops being told.
-    std::erase_if(listeners_, [](const std::weak_ptr<TableListener>& l) { return l.expired(); });
-    const auto listeners = listeners_;
-    for (const auto& weak : listeners)
-        if (auto listener = weak.lock()) (listener.get()->*method)(event);
-}
-
-void HandController::TellSeatLeft(int seat) {
-    for (const auto& weak : std::vector(listeners_))
-        if (auto listener = weak.lock()) listener->OnSeatLeft(seat);
-}
-
-void HandController::TellStopped(const std::string& reason) {
-    for (const auto& weak : std::vector(listeners_))
-        if (auto listener = weak.lock()) listener->OnTableStopped(reason);
+    TellAll([&](TableListener& listener) { (listener.*method)(event); });
 }
 
 CommandResult HandController::Refuse(const std::string& reason) const {
@@ -121,7 +118,7 @@ CommandResult HandController::LeaveSeat(int seat) {
     if (HandInPlay()) return Refuse(SeatText(seat) + " cannot leave during a hand");
     if (!seats_[seat].occupied) return Refuse(SeatText(seat) + " is already free");
     seats_[seat] = Seat{};
-    TellSeatLeft(seat);
+    TellAll([seat](TableListener& listener) { listener.OnSeatLeft(seat); });
     return CommandResult::Accepted();
 }
 
@@ -146,7 +143,7 @@ CommandResult HandController::SetLastButton(int seat) {
 void HandController::Stop(const std::string& reason) {
     if (stopped_) return;
     stopped_ = true;
-    TellStopped(reason);
+    TellAll([&reason](TableListener& listener) { listener.OnTableStopped(reason); });
 }
 
 CommandResult HandController::StartHand() {

@@ -70,10 +70,10 @@ public:
     TableListener::TurnStarted TurnFor(int seat) const;
 
 private:
+    template <class Call>
+    void TellAll(const Call& call);
     template <class Event>
     void Tell(void (TableListener::*method)(const Event&), const Event& event);
-    void TellSeatLeft(int seat);
-    void TellStopped(const std::string& reason);
 
     CommandResult CheckSeat(int seat) const;
     CommandResult Refuse(const std::string& reason) const;

@@ -1,42 +1,60 @@
 #include "ScriptedHuman.h"
-#include "table/GameMoney.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
+#include "table/HandController.h"
 
 namespace {
-// Out of 20 turns: folds, raises and all-ins; the rest check or call.
-constexpr int FOLDS = 4;
-constexpr int RAISES = 4;
-constexpr int ALL_INS = 1;
-constexpr int DOUBLE_PRESS_ODDS = 5;
+// What a refused command must leave as it was.
+struct Snapshot {
+    int turn;
+    int64_t highest;
+    int64_t stack;
+    int64_t streetBet;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const HandController& table, int seat) {
+    return {table.TurnSeat(), table.Pot().HighestBet(), table.At(seat).stack.Stack(), table.At(seat).stack.StreetBet()};
+}
 }  // namespace
 
-void ScriptedHuman::Choose(IPlayer& human) {
-    const int roll = Roll(20);
-    if (roll < FOLDS) {
-        human.Fold();
-    } else if (roll < FOLDS + RAISES) {
-        const int64_t smallBlind = GameMoney::Instance()->smallBlind;
-        human.Raise(smallBlind * (1 + Roll(12)) - human.money->bet);
-    } else if (roll < FOLDS + RAISES + ALL_INS) {
-        human.RaiseAll();
-    } else {
-        human.CallOrCheck();
-    }
+bool ScriptedHuman::Act(HandController& table, int seat, std::string& broken) {
+    if (Roll(8) == 0 && !TryRefused(table, seat, broken)) return false;
+    Choose(table, seat);
+    return true;
 }
 
-bool ScriptedHuman::Act(GamePoker& game, IPlayer& human, std::string& broken) {
-    if (human.state != IPlayer::State::OnTurn) return true;
-    Choose(human);
-    if (Roll(DOUBLE_PRESS_ODDS) != 0) return true;
-    const IPlayer::State state = human.state;
-    const int64_t total = human.money->total;
-    const int32_t turn = game.iPlayer;
-    const int32_t stage = game.turnGame;
-    if (Roll(2) == 0) human.CallOrCheck();
-    else game.CheckAndNextPlayer();
-    if (human.state == state && human.money->total == total && game.iPlayer == turn && game.turnGame == stage) return true;
-    broken = "a turn ended twice: a second press or report moved play on";
+bool ScriptedHuman::TryRefused(HandController& table, int seat, std::string& broken) {
+    const Snapshot before = Take(table, seat);
+    const auto turn = table.TurnFor(seat);
+    const int other = (seat + 1 + Roll(table.SeatCount() - 1)) % table.SeatCount();
+    bool refused = true;
+    switch (Roll(3)) {
+        case 0: refused = !table.Act(other, PlayerAction::Call()); break;
+        case 1:
+            if (turn.toCall > 0) refused = !table.Act(seat, PlayerAction::Check());
+            break;
+        default:
+            if (turn.minRaiseTo - 1 > turn.toCall && turn.minRaiseTo < turn.maxRaiseTo)
+                refused = !table.Act(seat, PlayerAction::RaiseTo(turn.minRaiseTo - 1));
+            break;
+    }
+    if (refused && Take(table, seat) == before) return true;
+    broken = refused ? "a refused command changed the table" : "the table accepted a command it must refuse";
     return false;
+}
+
+void ScriptedHuman::Choose(HandController& table, int seat) {
+    const auto turn = table.TurnFor(seat);
+    switch (Roll(12)) {
+        case 0: table.TimeOut(seat); break;
+        case 1: table.Act(seat, PlayerAction::Fold()); break;
+        case 2: table.Act(seat, PlayerAction::AllIn()); break;
+        case 3:
+        case 4: {
+            const int64_t span = turn.maxRaiseTo - turn.minRaiseTo;
+            const int64_t extra = span > 0 ? std::uniform_int_distribution<int64_t>(0, span)(random_) : 0;
+            table.Act(seat, PlayerAction::RaiseTo(turn.minRaiseTo + extra));
+            break;
+        }
+        default: table.Act(seat, turn.toCall > 0 ? PlayerAction::Call() : PlayerAction::Check()); break;
+    }
 }

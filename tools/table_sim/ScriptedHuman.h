@@ -3,22 +3,22 @@
 #include <random>
 #include <string>
 
-class GamePoker;
-class IPlayer;
+class HandController;
 
-// Plays the human's seat through the seat's own actions, from its own seeded generator so the game's
-// draws stay the game's. Now and then it presses twice, or reports a turn that is already over, and
-// checks that neither moves the turn again.
+// Plays the human's seat from its own seeded generator, so the game's draws stay the game's: folds,
+// checks, calls, raises of any size, all-ins and clocks that run out. Now and then it first tries a
+// command the rules must refuse (out of turn, a check facing a bet, a raise too small, a second action
+// for the same turn) and checks that the refusal changed nothing.
 class ScriptedHuman {
 public:
     explicit ScriptedHuman(uint32_t seed) : random_(seed) {}
 
-    // Acts when the human holds the turn. False, with `broken` set, when a second action or report
-    // changed anything.
-    bool Act(GamePoker& game, IPlayer& human, std::string& broken);
+    // Plays the human's turn. False, with `broken` set, when a refused command changed the table.
+    bool Act(HandController& table, int seat, std::string& broken);
 
 private:
-    void Choose(IPlayer& human);
+    bool TryRefused(HandController& table, int seat, std::string& broken);
+    void Choose(HandController& table, int seat);
     int Roll(int sides) { return std::uniform_int_distribution<int>(0, sides - 1)(random_); }
 
     std::mt19937 random_;

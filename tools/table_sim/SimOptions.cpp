@@ -1,6 +1,6 @@
 #include "SimOptions.h"
+#include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace {
 template <class T>
@@ -10,23 +10,37 @@ bool ParseNumber(const std::string& text, T& value) {
 }
 }  // namespace
 
+const std::vector<SimOptions::Flag>& SimOptions::Flags() {
+    static const std::vector<Flag> flags = {
+        {"--hands", "N (hands to play, at least 1)",
+         [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.hands) && o.hands > 0; }},
+        {"--seed", "S (a whole number)", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+    };
+    return flags;
+}
+
+std::string SimOptions::Usage() {
+    std::string usage = "use";
+    for (const Flag& flag : Flags()) usage += std::string(" ") + flag.name + " " + flag.value;
+    return usage;
+}
+
 bool SimOptions::Parse(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
+        const std::string name = argv[i];
+        const auto& flags = Flags();
+        const auto flag = std::find_if(flags.begin(), flags.end(), [&](const Flag& f) { return name == f.name; });
+        if (flag == flags.end()) {
+            error = "unknown flag " + name + " (" + Usage() + ")";
+            return false;
+        }
         if (i + 1 >= argc) {
-            error = flag + " needs a value";
+            error = name + " needs a value: " + flag->value;
             return false;
         }
         const std::string value = argv[++i];
-        bool ok = false;
-        if (flag == "--hands") ok = ParseNumber(value, hands) && hands > 0;
-        else if (flag == "--seed") ok = ParseNumber(value, seed);
-        else {
-            error = "unknown flag " + flag + " (use --hands N --seed S)";
-            return false;
-        }
-        if (!ok) {
-            error = flag + " takes a positive whole number, not \"" + value + "\"";
+        if (!flag->set(*this, value)) {
+            error = name + " takes " + flag->value + ", not \"" + value + "\"";
             return false;
         }
     }

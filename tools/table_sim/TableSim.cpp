@@ -1,71 +1,90 @@
 #include "TableSim.h"
 #include <iterator>
-#include "dialogs/RatePanel.h"
-#include "lobby/HomeScreen.h"
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "profile/UserProfile.h"
 #include "SimOptions.h"
-#include "table/GamePoker.h"
-#include "table/JoinGameHelper.h"
-#include "table_view/PlayScreen.h"
-#include "table_view/UIController.h"
+#include "table/HandController.h"
+#include "table/SeatManager.h"
 
 namespace {
-// Large steps, far above a frame, still well below every wait of the table (0.5 s and more).
-constexpr float STEP_SECONDS = 0.25f;
+// Stakes from the smallest table to the largest, so blinds of every size are played.
+constexpr int64_t STAKES[] = {10, 200, 5000, 100000};
 // A visit brings a balance of this many small blinds.
 constexpr int64_t VISIT_BLINDS = 150;
-// A table that settles no hand in this much game time has stalled.
-constexpr double STALL_SECONDS = 600;
+// No hand takes this many steps; one that does has stalled.
+constexpr int MAX_STEPS_PER_HAND = 2000;
 }  // namespace
 
 TableSim::TableSim(const SimOptions& options)
-    : wanted_(options.hands), human_(options.seed), stakes_(options.seed ^ 0x5eedu) {}
+    : wanted_(options.hands),
+      human_(options.seed),
+      stakes_(options.seed ^ 0x5eedu),
+      audit_(std::make_shared<PayoutAudit>(SEATS)) {}
 
-void TableSim::OpenTable(Engine& engine) {
-    const auto& offered = HomeScreen::STAKES;  // the lobby's tables
-    const int32_t stake = offered[std::uniform_int_distribution<size_t>(0, std::size(offered) - 1)(stakes_)];
-    JoinGameHelper::smallBlind = stake;
-    UserProfile::SetMoney(VISIT_BLINDS * stake);
-    engine.LoadScreen(PlayScreen::NAME);
-    handOpen_ = false;
-    lastSettled_ = engine.GameTime();
+TableSim::~TableSim() = default;
+
+void TableSim::OpenTable() {
+    const int64_t stake = STAKES[std::uniform_int_distribution<size_t>(0, std::size(STAKES) - 1)(stakes_)];
+    seats_.reset();
+    table_ = std::make_unique<HandController>(SEATS, stake);
+    table_->SetBalanceWriter([this](int64_t stack) { storedBalance_ = stack; });
+    table_->Listen(audit_);
+    for (const auto& setup : onTableOpened) setup(*table_);
+    seats_ = std::make_unique<SeatManager>(*table_, HUMAN_SEAT);
+    seats_->OpenTable("Player", VISIT_BLINDS * stake);
     ++visits_;
 }
 
-bool TableSim::Run(Engine& engine, std::string& broken) {
-    OpenTable(engine);
-    while (hands_ < wanted_)
-        if (!Step(engine, broken)) return false;
+bool TableSim::Run(std::string& broken) {
+    OpenTable();
+    while (hands_ < wanted_) {
+        if (!PlayHand(broken)) return false;
+        if (!seats_->AfterHand()) OpenTable();
+        if (storedBalance_ != table_->At(HUMAN_SEAT).stack.Stack()) {
+            broken = "the stored balance is not the human's stack after the seats changed";
+            return false;
+        }
+    }
     return true;
 }
 
-bool TableSim::Step(Engine& engine, std::string& broken) {
-    engine.Tick(STEP_SECONDS);
-    GamePoker* game = GamePoker::Instance();
-    if (!game) return true;
-    if (game->onStart) {
-        audit_.OnHandPrepared(*game);
-        handOpen_ = true;
-    }
-    if (IPlayer* human = game->GetMainPlayer(); human && !human_.Act(*game, *human, broken)) return false;
-    if (handOpen_ && !game->listWin.empty()) {
-        handOpen_ = false;
-        ++hands_;
-        lastSettled_ = engine.GameTime();
-        if (!audit_.OnHandSettled(*game, broken)) return false;
-    }
-    UIController* ui = UIController::Instance();
-    // The player closes the rate prompt without rating; the table goes on once it has shut.
-    if (ui->ratePanel && ui->ratePanel->IsShown() && !ui->ratePanel->IsClosing()) ui->ratePanel->ClickCloseDialog();
-    if (ui->notifiPanel->ActiveSelf()) {
-        OpenTable(engine);
-        return true;
-    }
-    if (engine.GameTime() - lastSettled_ > STALL_SECONDS) {
-        broken = "the table keeps dealing: no hand settled in " + std::to_string(STALL_SECONDS) + " s";
+bool TableSim::PlayHand(std::string& broken) {
+    const int64_t chipsBefore = ChipsAtTable();
+    if (const CommandResult started = table_->StartHand(); !started) {
+        broken = "a hand would not start: " + started.Reason();
         return false;
     }
-    return true;
+    for (int step = 0; table_->HandInPlay(); ++step) {
+        if (step == MAX_STEPS_PER_HAND) {
+            broken = "a hand never ended";
+            return false;
+        }
+        if (!PlayStep(broken)) return false;
+    }
+    ++hands_;
+    return CheckAfterHand(chipsBefore, broken);
+}
+
+bool TableSim::PlayStep(std::string& broken) {
+    const int seat = table_->TurnSeat();
+    if (seat < 0) return static_cast<bool>(table_->Advance());
+    if (table_->At(seat).isHuman) return human_.Act(*table_, seat, broken);
+    return static_cast<bool>(table_->PlayBot(seat));
+}
+
+int64_t TableSim::ChipsAtTable() const {
+    int64_t chips = 0;
+    for (int i = 0; i < table_->SeatCount(); ++i) chips += table_->At(i).stack.Stack();
+    return chips;
+}
+
+bool TableSim::CheckAfterHand(int64_t chipsBefore, std::string& broken) const {
+    const std::string hand = " (hand " + std::to_string(table_->HandNumber()) + ")";
+    for (int i = 0; i < table_->SeatCount(); ++i)
+        if (table_->At(i).stack.Stack() < 0) broken = "a stack below zero at seat " + std::to_string(i) + hand;
+    if (broken.empty() && ChipsAtTable() != chipsBefore)
+        broken = "chips not conserved: " + std::to_string(chipsBefore) + " before, " + std::to_string(ChipsAtTable()) +
+                 " after" + hand;
+    if (broken.empty() && storedBalance_ != table_->At(HUMAN_SEAT).stack.Stack())
+        broken = "the stored balance is not the human's stack" + hand;
+    if (broken.empty() && !audit_->FirstFault().empty()) broken = audit_->FirstFault();
+    return broken.empty();
 }
