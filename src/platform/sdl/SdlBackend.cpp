@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlImages.h"
+#include "platform/sdl/SdlOpenGlProbe.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindowRenderer.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ std::string SdlBackend::StartWindow() {
     // On a Linux desktop without a display SDL's probing only prints noise before failing; say it at once.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) return NO_DISPLAY;
 #endif
+    const std::string probedOpenGl = ProbeOpenGlRenderer();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Video did not start: ") + SDL_GetError());
         return NO_DISPLAY;
@@ -153,11 +156,7 @@ std::string SdlBackend::StartWindow() {
         Log::Error(std::string("SDL_CreateWindow: ") + SDL_GetError());
         return NO_WINDOW;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        Log::Info(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = CreateWindowRenderer(window_, probedOpenGl);
     if (!renderer) {
         Log::Error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
         return NO_RENDERER;
