@@ -47,11 +47,11 @@ int32_t CardModel::GetNumCardGot() { return DECK_SIZE - GetNumCardNotGot(); }
 void CardModel::LoadDicSpites() {
     dicSprite.clear();
     AddSprite(BACK_ID, LoadSprite(BACK_ID));
-    // Both decks share the back; only the faces come from the chosen deck's folder.
-    const std::string faces = IsFourColorDeck() ? FOUR_COLOR_FOLDER : CARD_FOLDER;
+    // Both decks share the back; only the faces come from the chosen deck.
+    const bool fourColor = IsFourColorDeck();
     ForEveryCard([&](int value, int suit) {
         const std::string id = CardId(value, suit);
-        AddSprite(id, Resources::Load(faces + id));
+        AddSprite(id, LoadFace(id, fourColor));
     });
     ++deckVersion_;
     // The table screen's set-up is also where the ranking tables get built, so that the first flop does
@@ -61,6 +61,10 @@ void CardModel::LoadDicSpites() {
 }
 
 PictureRef CardModel::LoadSprite(const std::string& id) { return Resources::Load(CARD_FOLDER + id); }
+
+PictureRef CardModel::LoadFace(const std::string& id, bool fourColor) {
+    return Resources::Load((fourColor ? FOUR_COLOR_FOLDER : CARD_FOLDER) + id);
+}
 
 bool CardModel::IsFourColorDeck() { return Prefs::GetInt(FOUR_COLOR_DECK_KEY) != 0; }
 

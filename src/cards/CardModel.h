@@ -23,6 +23,8 @@ public:
     // Loads the pictures of the deck the player chose: the four-colour faces when the setting is on.
     static void LoadDicSpites();
     static PictureRef LoadSprite(const std::string& id);
+    // A face of either deck, straight from the resources.
+    static PictureRef LoadFace(const std::string& id, bool fourColor);
     static void AddSprite(const std::string& id, PictureRef picture);
     static PictureRef GetSpite(const std::string& id);
 

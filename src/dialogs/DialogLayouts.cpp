@@ -106,8 +106,20 @@ constexpr Vec3 DEALER_ENTRY_POSITION{0, -50, 0};
 constexpr Vec2 DEALER_PORTRAIT_SIZE{176, 176};
 constexpr Vec2 ENTRY_BUTTON_SIZE{186, BUTTON_HEIGHT};
 
-constexpr Vec2 SETTING_SIZE{620, 350};
+constexpr Vec2 SETTING_SIZE{720, 560};
 constexpr float SETTING_COLUMN_X = 190;
+constexpr float SETTING_SWITCH_Y = 100;
+constexpr float SETTING_CAPTION_Y = 5;
+// The rows of choices below the switches: a caption on the left, the choices to its right.
+constexpr float SETTING_ROW_CAPTION_X = -240;
+constexpr float SETTING_ROW_CAPTION_WIDTH = 215;
+constexpr float SETTING_SPEED_Y = -95;
+constexpr float SETTING_DECK_Y = -190;
+constexpr float SETTING_CHOICE_X = -50;
+constexpr float SETTING_CHOICE_STEP = 150;
+constexpr Vec2 SETTING_CHOICE_SIZE{140, 70};
+constexpr Vec2 SETTING_PREVIEW_SIZE{50, 70};
+constexpr float SETTING_PREVIEW_STEP = 56;
 constexpr Vec2 SWITCH_SIZE{110, 110};
 constexpr Vec2 SWITCH_ICON_SIZE{64, 64};
 constexpr Vec2 SETTING_DEALER_SIZE{126, 126};
@@ -201,11 +213,50 @@ DealerShopItem* BuildDealerShopItem(Node* panel, size_t index, size_t count, con
 
 void BuildSwitch(Node* panel, const std::string& name, const std::string& caption, float x, Image*& icon,
                  std::function<void()> onClick) {
-    Button* button = Ui::IconButton(panel, name, "Sprites/UI/btn_round", {x, 5, 0}, SWITCH_SIZE);
+    Button* button = Ui::IconButton(panel, name, "Sprites/UI/btn_round", {x, SETTING_SWITCH_Y, 0}, SWITCH_SIZE);
     // The settings panel puts the on or off icon in when it is first shown.
     icon = Ui::Group(button->GetNode(), "Icon", {0, 0, 0}, SWITCH_ICON_SIZE)->AddComponent<Image>();
     button->onClick = std::move(onClick);
-    Ui::Label(panel, name + "Caption", caption, {x, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+    Ui::Label(panel, name + "Caption", caption, {x, SETTING_CAPTION_Y, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+}
+
+void BuildRowCaption(Node* panel, const std::string& name, const std::string& caption, float y) {
+    LeftLabel(panel, name, caption, {SETTING_ROW_CAPTION_X, y, 0}, SETTING_ROW_CAPTION_WIDTH, BODY_SIZE + 4, SOFT_WHITE,
+              true);
+}
+
+Button* BuildChoice(Node* panel, const std::string& name, const std::string& caption, int column, float y) {
+    const Vec3 position{SETTING_CHOICE_X + column * SETTING_CHOICE_STEP, y, 0};
+    return Ui::LabelButton(panel, name, "Sprites/UI/btn_blue", caption, position, SETTING_CHOICE_SIZE, BODY_SIZE + 4);
+}
+
+void BuildSpeedChoices(Node* panel, SettingsPanel* settings) {
+    BuildRowCaption(panel, "SpeedCaption", "Speed", SETTING_SPEED_Y);
+    int column = 0;
+    for (GameSpeed::Speed speed : GameSpeed::SPEEDS) {
+        const std::string name = GameSpeed::Name(speed);
+        Button* button = BuildChoice(panel, "Speed" + name, name, column++, SETTING_SPEED_Y);
+        button->onClick = [settings, speed] { settings->OnSpeedPressed(speed); };
+        settings->speedBtnImages.push_back(button->GetNode()->GetComponent<Image>());
+    }
+    settings->speedChosen = Resources::Load("Sprites/UI/btn_gold");
+    settings->speedOther = Resources::Load("Sprites/UI/btn_blue");
+}
+
+void BuildDeckChoice(Node* panel, SettingsPanel* settings) {
+    BuildRowCaption(panel, "DeckCaption", "Four-colour deck", SETTING_DECK_Y);
+    Button* button = BuildChoice(panel, "FourColor", "Off", 0, SETTING_DECK_Y);
+    button->onClick = [settings] { settings->OnFourColorPressed(); };
+    settings->fourColorBtnImage = button->GetNode()->GetComponent<Image>();
+    settings->fourColorText = button->GetNode()->Find("Label")->GetComponent<Text>();
+    settings->fourColorOn = Resources::Load("Sprites/UI/btn_green");
+    settings->fourColorOff = Resources::Load("Sprites/UI/btn_gray");
+    const float firstX = SETTING_CHOICE_X + SETTING_CHOICE_STEP - SETTING_CHOICE_SIZE.x / 2 + SETTING_PREVIEW_SIZE.x / 2;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 position{firstX + i * SETTING_PREVIEW_STEP, SETTING_DECK_Y, 0};
+        settings->deckPreview.push_back(
+            Ui::Picture(panel, "Preview" + std::to_string(i), "Sprites/Cards/0_0", position, SETTING_PREVIEW_SIZE));
+    }
 }
 }  // namespace
 
@@ -292,10 +343,14 @@ SettingsPanel* DialogLayouts::BuildSettingsPanel(Node* parent, DealerShopDialog*
     settings->musicOn = Resources::Load("Sprites/UI/icon_music_on");
     settings->musicOff = Resources::Load("Sprites/UI/icon_music_off");
 
-    Button* dealer = Ui::IconButton(root, "Dealer", "Sprites/UI/btn_round", {SETTING_COLUMN_X, 5, 0}, SWITCH_SIZE + Vec2{16, 16});
+    Button* dealer = Ui::IconButton(root, "Dealer", "Sprites/UI/btn_round", {SETTING_COLUMN_X, SETTING_SWITCH_Y, 0},
+                                    SWITCH_SIZE + Vec2{16, 16});
     settings->imgDealer = Ui::Picture(dealer->GetNode(), "Portrait", "Sprites/Dealers/0", {0, 0, 0}, SETTING_DEALER_SIZE);
     dealer->onClick = [settings] { settings->OnDealerPressed(); };
-    Ui::Label(root, "DealerCaption", "Dealer", {SETTING_COLUMN_X, -90, 0}, {170, 40}, BODY_SIZE + 4, SOFT_WHITE, true);
+    Ui::Label(root, "DealerCaption", "Dealer", {SETTING_COLUMN_X, SETTING_CAPTION_Y, 0}, {170, 40}, BODY_SIZE + 4,
+              SOFT_WHITE, true);
     settings->dealerShop = dealerShop;
+    BuildSpeedChoices(root, settings);
+    BuildDeckChoice(root, settings);
     return settings;
 }

@@ -1,12 +1,16 @@
 #pragma once
+#include <vector>
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "profile/GameSpeed.h"
 
 class DealerShopDialog;
 class Image;
+class Text;
 
-// The settings panel of both screens: the sound and music switches and the chosen dealer, whose
-// button opens the dealer dialog. The screen shows and hides the panel with its settings button.
+// The settings panel of both screens: the sound and music switches, the chosen dealer, whose button
+// opens the dealer dialog, the table's speed and the four-colour deck. The screen shows and hides the
+// panel with its settings button.
 class SettingsPanel : public Component {
 public:
     Image* soundBtnImage = nullptr;
@@ -17,17 +21,31 @@ public:
     PictureRef musicOff;
     Image* imgDealer = nullptr;
     DealerShopDialog* dealerShop = nullptr;
+    // One button per speed, in the order of GameSpeed::SPEEDS; the chosen one shows speedChosen.
+    std::vector<Image*> speedBtnImages;
+    PictureRef speedChosen;
+    PictureRef speedOther;
+    // The four-colour switch reads "On" or "Off"; the preview cards show the deck the table deals.
+    Image* fourColorBtnImage = nullptr;
+    Text* fourColorText = nullptr;
+    PictureRef fourColorOn;
+    PictureRef fourColorOff;
+    std::vector<Image*> deckPreview;
 
     // The switches play no click, so switching the sound off and on sounds the same both ways.
     void OnSoundPressed();
     void OnMusicPressed();
     void OnDealerPressed();
+    void OnSpeedPressed(GameSpeed::Speed speed);
+    void OnFourColorPressed();
 
     void OnEnable() override;
 
 private:
     void ShowDealer();
     void ShowSwitches();
+    void ShowSpeed();
+    void ShowDeck();
     void Toggle(const char* key);
     bool switchesShown_ = false;
 };

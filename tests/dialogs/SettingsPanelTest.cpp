@@ -3,8 +3,12 @@
 #include "dialogs/DialogLayouts.h"
 #include "dialogs/SettingsPanel.h"
 #include "DialogTest.h"
+#include "cards/CardModel.h"
 #include "platform/Image.h"
 #include "platform/Prefs.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "profile/GameSpeed.h"
 
 namespace {
 class Settings : public DialogTest {
@@ -97,4 +101,45 @@ TEST_F(Settings, TheDealerButtonSwapsThePanelForTheDealerDialog) {
     EXPECT_TRUE(dealers->IsShown());
     EXPECT_FALSE(settings->GetNode()->ActiveSelf());
     EXPECT_EQ(Clicks(), 1);
+}
+
+TEST_F(Settings, TheChosenSpeedIsStoredAndLitAndEachOpeningShowsTheStoredOne) {
+    using Speed = GameSpeed::Speed;
+    Show(settings);
+    auto lit = [this] {
+        std::string names;
+        for (size_t i = 0; i < settings->speedBtnImages.size(); ++i)
+            if (settings->speedBtnImages[i]->GetPicture() == settings->speedChosen)
+                names += GameSpeed::Name(GameSpeed::SPEEDS[i]);
+        return names;
+    };
+    EXPECT_EQ(lit(), "Normal") << "a first run plays at today's pace";
+    for (Speed speed : {Speed::Turbo, Speed::Fast, Speed::Normal}) {
+        Tap(settings->GetNode(), std::string("Speed") + GameSpeed::Name(speed));
+        EXPECT_EQ(GameSpeed::Get(), speed);
+        EXPECT_EQ(lit(), GameSpeed::Name(speed));
+    }
+    EXPECT_EQ(Clicks(), 3);
+    Hide(settings);
+    GameSpeed::Set(Speed::Turbo);
+    Show(settings);
+    EXPECT_EQ(lit(), "Turbo");
+}
+
+TEST_F(Settings, TheFourColourSwitchTurnsTheTablesDeckAndItsPreviewOverAndBack) {
+    CardModel::LoadDicSpites();
+    Show(settings);
+    EXPECT_EQ(settings->fourColorText->GetText(), "Off");
+    EXPECT_EQ(settings->deckPreview[3]->GetPicture(), Resources::Load("Sprites/Cards/14_1"));
+    Tap(settings->GetNode(), "FourColor");
+    EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 1);
+    EXPECT_EQ(settings->fourColorText->GetText(), "On");
+    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOn);
+    EXPECT_EQ(settings->deckPreview[3]->GetPicture(), Resources::Load("Sprites/CardsFourColor/14_1"));
+    EXPECT_EQ(CardModel::GetSpite("14_1"), Resources::Load("Sprites/CardsFourColor/14_1")) << "the table's deck too";
+    Tap(settings->GetNode(), "FourColor");
+    EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 0);
+    EXPECT_EQ(settings->fourColorText->GetText(), "Off");
+    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOff);
+    EXPECT_EQ(CardModel::GetSpite("14_1"), Resources::Load("Sprites/Cards/14_1"));
 }
