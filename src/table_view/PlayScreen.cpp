@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string>
 #include "cards/Card.h"
+#include "cards/MadeHand.h"
 #include "cards/PokerNew.h"
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
@@ -23,6 +24,7 @@
 #include "table/IPlayer.h"
 #include "table/PlayerManager.h"
 #include "table_view/AvatarScript.h"
+#include "table_view/HandRankingsLayout.h"
 #include "table_view/PlayerPanel.h"
 #include "table_view/UIBet.h"
 #include "table_view/UICard.h"
@@ -112,6 +114,7 @@ constexpr Vec3 FAST_POSITION{574, -306, 0};
 // ---- corners and panels ----
 constexpr Vec2 ROUND_BUTTON_SIZE{88, 88};
 constexpr Vec3 BACK_POSITION{-584, 308, 0};
+constexpr Vec3 RANKINGS_POSITION{392, 308, 0};
 constexpr Vec3 RULES_POSITION{488, 308, 0};
 constexpr Vec3 SETTINGS_POSITION{584, 308, 0};
 constexpr Vec2 NOTICE_SIZE{560, 320};
@@ -331,16 +334,19 @@ void BuildLeaving(Node& root, UIController* ui) {
 }
 
 void BuildCorners(Node& root, UIController* ui) {
+    RoundButton(&root, "RankingsBtn", "Sprites/UI/icon_hands", RANKINGS_POSITION, [ui] { ui->OnRankingsPressed(); });
     RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->_ClickRuleBtn(); });
     RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->_ClickSettingBtn(); });
 }
 
-void BuildDialogs(Node& root, UIController* ui) {
+void BuildDialogs(Node& root, UIController* ui, IPlayer* human) {
     ui->girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
     ui->girlPanel->onDealerChanged = [ui] { ui->OnDealerChanged(); };
     ui->settingPanel = DialogLayouts::BuildSettingsPanel(&root, ui->girlPanel)->GetNode();
     ui->rulePanel = DialogLayouts::BuildRulePanel(&root);
     ui->ratePanel = DialogLayouts::BuildRatePanel(&root);
+    ui->rankingsPanel = HandRankingsLayout::Build(&root);
+    ui->humanHandCategory = [human] { return MadeHand::Of(human->myPoker->listCardType).category; };
 }
 }  // namespace
 
@@ -368,6 +374,6 @@ void PlayScreen::Build(Node& root) {
     BuildActionPanel(root, game, manager->listPlayer[HUMAN_SEAT]);
     BuildCorners(root, ui);
     BuildLeaving(root, ui);
-    BuildDialogs(root, ui);
+    BuildDialogs(root, ui, manager->listPlayer[HUMAN_SEAT]);
     ui->GetNode()->SetActive(true);
 }

@@ -15,6 +15,7 @@
 #include "table/GamePoker.h"
 #include "table/IMoney.h"
 #include "table/IPlayer.h"
+#include "table_view/HandRankingsPanel.h"
 
 namespace {
 // The banner is this wide per character of its text, plus one more for its ends.
@@ -106,4 +107,9 @@ void UIController::_ClickOkBtn() {
 void UIController::_ClickRuleBtn() {
     SoundManager::ClickBtn();
     if (rulePanel) rulePanel->ShowDialog();
+}
+
+void UIController::OnRankingsPressed() {
+    SoundManager::ClickBtn();
+    if (rankingsPanel) rankingsPanel->ShowFor(humanHandCategory ? humanHandCategory() : 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/Singleton.h"
 
 class DealerShopDialog;
+class HandRankingsPanel;
 class Image;
 class Node;
 class RatePanel;
@@ -50,7 +51,9 @@ public:
     RulePanel* rulePanel = nullptr;
     DealerShopDialog* girlPanel = nullptr;
     RatePanel* ratePanel = nullptr;
-
+    HandRankingsPanel* rankingsPanel = nullptr;
+    // The kind of hand the human holds now (0 for none), which the rankings light; set by the layout.
+    std::function<int()> humanHandCategory;
 
     void Init();
     // An empty text changes nothing.
@@ -70,6 +73,7 @@ public:
     void _ClickNoBtn();
     void _ClickOkBtn();
     void _ClickRuleBtn();
+    void OnRankingsPressed();
 
     void Awake() override;
     void OnEnable() override;

@@ -50,3 +50,23 @@ TEST_F(TableScreenshot, MidHandAndAtTheShowdown) {
     Advance(0.6f);
     SaveScreenshot("table_showdown");
 }
+
+TEST_F(TableScreenshot, FourColourDeckAndTheHandRankings) {
+    UserProfile::SetName("Player");
+    CardModel::SetFourColorDeck(true);
+    OpenTable();
+    KeepSeats(4, 1);
+    // On to the turn, everyone calling, so the board shows four cards of the four-colour deck.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (IPlayer* holder = TurnHolder(); holder && holder->state == IPlayer::State::OnTurn && Game().turnGame < GamePoker::TURN)
+                holder->CallOrCheck();
+            return Game().turnGame == GamePoker::TURN && Human()->state == IPlayer::State::OnTurn;
+        },
+        120));
+    Advance(0.5f);
+    SaveScreenshot("table_four_colour");
+    Tap("RankingsBtn");
+    Advance(0.5f);
+    SaveScreenshot("table_hand_rankings");
+}

@@ -2,6 +2,7 @@
 #include <string>
 #include "AssetFolder.h"
 #include "Palette.h"
+#include "SuitShape.h"
 #include "Typesetter.h"
 
 namespace {
@@ -40,6 +41,16 @@ Sdf IconPainter::Gear() {
     Sdf gear = Sdf::Circle(MIDDLE, 19);
     for (int i = 0; i < 8; ++i) gear = gear.Union(Sdf::RoundedRect(27.5f, 4, 9, 14, 2.5f).Rotated(MIDDLE, i * 45.0f));
     return gear.Minus(Sdf::Circle(MIDDLE, 8));
+}
+
+// A fan of three cards, the front one with a spade cut out of it: the hand rankings.
+Sdf IconPainter::Hands() {
+    const Point pivot{32, 64};
+    const Sdf card = Sdf::RoundedRect(20, 12, 24, 34, 4);
+    const Sdf front = card.Moved(0, 4);
+    Sdf fan = card.Rotated(pivot, -30).Outline(STROKE).Union(card.Rotated(pivot, 30).Outline(STROKE));
+    fan = fan.Minus(front.Grown(STROKE));
+    return fan.Union(front.Minus(SuitShape::Make(SuitShape::SPADES, {32, 33}, 18)));
 }
 
 Canvas IconPainter::Rules() {
@@ -108,6 +119,7 @@ void IconPainter::PaintAll(AssetFolder& out) {
              White(Line({48, 32}, {18, 32}).Union(Line({18, 32}, {31, 19})).Union(Line({18, 32}, {31, 45}))));
     out.Save(ui + "icon_settings.png", White(Gear()));
     out.Save(ui + "icon_rules.png", Rules());
+    out.Save(ui + "icon_hands.png", White(Hands()));
     const Sdf waves = Sdf::Arc({31, 32}, 11, 50, 130, STROKE).Union(Sdf::Arc({31, 32}, 20, 45, 135, STROKE));
     out.Save(ui + "icon_sound_on.png", White(Speaker().Union(waves)));
     out.Save(ui + "icon_sound_off.png",

@@ -18,6 +18,7 @@ private:
     static Sdf Speaker();
     static Sdf Note();
     static Sdf Gear();
+    static Sdf Hands();
     Canvas Rules();
     static Canvas Gift();
     static Canvas Spin();
