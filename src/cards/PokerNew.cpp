@@ -1,6 +1,6 @@
 #include "cards/PokerNew.h"
 #include <algorithm>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/PokerRule2.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -19,11 +19,11 @@ void PokerNew::SpawnCard() {
 
 void PokerNew::SpawnCard(Vec3 scale0) {
     SpawnCard();
-    for (Card* view : listCard) Tween::Scale(view->GetNode(), scale0, DEAL_SHRINK_SECONDS);
+    for (CardView* view : listCard) Tween::Scale(view->GetNode(), scale0, DEAL_SHRINK_SECONDS);
 }
 
 void PokerNew::ShowCards(Vec3 scale0) {
-    for (Card* view : listCard) {
+    for (CardView* view : listCard) {
         Node* node = view->GetNode();
         Tween::KillTweensOf(node);
         node->SetLocalScale(scale0);
@@ -33,7 +33,7 @@ void PokerNew::ShowCards(Vec3 scale0) {
 
 void PokerNew::ShowCards(bool isPlayer) {
     if (!isPlayer && panel) Tween::Scale(panel, 1.5f, SHOWDOWN_SECONDS);
-    for (Card* view : listCard) view->LoadSprite();
+    for (CardView* view : listCard) view->LoadSprite();
 }
 
 void PokerNew::AddCard(CardRef card) { listCardType.push_back(std::move(card)); }
@@ -81,11 +81,11 @@ void PokerNew::OnClear() {
 }
 
 void PokerNew::OffSpriteCards() {
-    for (Card* view : listCard) view->OffSpite();
+    for (CardView* view : listCard) view->OffSpite();
 }
 
 void PokerNew::OffWinSpriteCards() {
-    for (Card* view : listCard) view->OffWin();
+    for (CardView* view : listCard) view->OffWin();
 }
 
 void PokerNew::ShowPoker() const {

@@ -5,14 +5,14 @@
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 
-class Card;
+class CardView;
 class Node;
 
 // A seat's hand: its two hole-card views, the cards it knows in the current hand (its hole cards, then
 // the board as it is revealed) and the result of the last evaluation.
 class PokerNew : public Component {
 public:
-    std::vector<Card*> listCard;
+    std::vector<CardView*> listCard;
     std::vector<CardRef> listCardType;
     std::vector<CardRef> poker;
     Node* panel = nullptr;

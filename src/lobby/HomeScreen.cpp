@@ -21,7 +21,7 @@
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "profile/GameUtils.h"
-#include "table_view/UIController.h"
+#include "table_view/TableChrome.h"
 
 namespace {
 constexpr int STAKES_IN_FIRST_ROW = 4;
@@ -141,7 +141,7 @@ Vec3 TablePosition(int index) {
 }
 
 TableButton* BuildTableButton(Node* panel, int32_t smallBlind, Vec3 position) {
-    Button* button = Ui::IconButton(panel, "Table" + std::to_string(smallBlind), UIController::FeltFor(smallBlind), position, TABLE_SIZE);
+    Button* button = Ui::IconButton(panel, "Table" + std::to_string(smallBlind), TableChrome::FeltFor(smallBlind), position, TABLE_SIZE);
     Node* node = button->GetNode();
     auto* table = node->AddComponent<TableButton>();
     table->button = button;

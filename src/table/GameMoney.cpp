@@ -9,8 +9,8 @@
 #include "table/IPlayer.h"
 #include "table/JoinGameHelper.h"
 #include "table/PotSplitter.h"
-#include "table_view/UIController.h"
-#include "table_view/UIPot.h"
+#include "table_view/TableChrome.h"
+#include "table_view/PotView.h"
 
 void GameMoney::Awake() {
     Register();
@@ -52,7 +52,7 @@ void GameMoney::EndGame() {
     const std::vector<IPlayer*> seats = listPot.empty() ? GamePoker::Instance()->listPlayer : listPot.back();
     bool isPlayerWin = false;
     const std::vector<IPlayer*> winners = GamePoker::GetListPlayerWin(seats, isPlayerWin);
-    if (!winners.empty()) UIController::Instance()->SetBranchText(winners.front()->myPoker->branch);
+    if (!winners.empty()) TableChrome::Instance()->SetBranchText(winners.front()->myPoker->branch);
     for (IPlayer* winner : winners) winner->WinGame();
     Log::Info("Pot Total: " + std::to_string(potTotal));
     Log::Info("Pot Total End: " + std::to_string(potTotal));

@@ -5,13 +5,13 @@
 #include "platform/Singleton.h"
 
 class IPlayer;
-class UIPot;
+class PotView;
 
 // The table's pot manager: the blinds, the highest bet of the current street, and the pot of the hand,
 // which it pays out at the end. Its node stands at the pot's place; the chips slide to and from it.
 class GameMoney : public Component, public Singleton<GameMoney> {
 public:
-    UIPot* uIPot = nullptr;
+    PotView* uIPot = nullptr;
     int64_t smallBlind = 0;
     int64_t bigBlind = 0;
     // Never below any seat's street bet of the current street.

@@ -1,7 +1,7 @@
 #include "table/GamePoker.h"
 #include <algorithm>
 #include <string>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "cards/PokerNew.h"
 #include "platform/AdManagerHelper.h"
@@ -15,9 +15,9 @@
 #include "table/IMoney.h"
 #include "table/IPlayer.h"
 #include "table/PlayerManager.h"
-#include "table_view/PlayerPanel.h"
-#include "table_view/UIController.h"
-#include "table_view/UIGamedesk.h"
+#include "table_view/ActionPanel.h"
+#include "table_view/TableChrome.h"
+#include "table_view/DealingAnimation.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void GamePoker::Start() {
     AvatarModel::LoadAvatars();
     PlayerManager::Instance()->Init();
     GameMoney::Instance()->Init();
-    UIController::Instance()->Init();
+    TableChrome::Instance()->Init();
     GetPlayers();
     // The first hand's button goes to the seat after this one, so every seat may deal first.
     iDealer = Random::Range(0, static_cast<int>(listPlayer.size()));
@@ -138,7 +138,7 @@ void GamePoker::NextTurnGame() {
 }
 
 void GamePoker::DealingPlayerCards() {
-    UIGamedesk* desk = UIGamedesk::Instance();
+    DealingAnimation* desk = DealingAnimation::Instance();
     desk->ClearCards();
     // Two rounds of the table from the button: every seat's first card, then every seat's second.
     for (size_t card = 0; card < 2; ++card) {
@@ -160,7 +160,7 @@ std::pair<int32_t, int32_t> GamePoker::StreetCards() const {
 }
 
 void GamePoker::DealingCommonCards() {
-    UIGamedesk* desk = UIGamedesk::Instance();
+    DealingAnimation* desk = DealingAnimation::Instance();
     desk->ClearCards();
     const auto [first, last] = StreetCards();
     for (int32_t i = first; i <= last; ++i) desk->AddPosition(commonCards[i]->GetNode()->Position());
@@ -188,7 +188,7 @@ void GamePoker::SpawnPlayerCards() {
 }
 
 void GamePoker::SpawnCommonCard(int32_t index) {
-    Card* card = commonCards[index];
+    CardView* card = commonCards[index];
     card->SpawnCard();
     card->LoadSprite();
     card->GetNode()->SetActive(true);
@@ -223,7 +223,7 @@ void GamePoker::NextTurn() {
     if (CheckAllFold()) {
         GameMoney::Instance()->GetAllBets();
         EndGame();
-        UIController::Instance()->SetBranchText("All surrendered");
+        TableChrome::Instance()->SetBranchText("All surrendered");
         return;
     }
     if (iPlayer == -1) {
@@ -287,12 +287,12 @@ void GamePoker::OffAllStatus() {
 }
 
 void GamePoker::OffAllCards() {
-    for (Card* card : commonCards) card->OffSpite();
+    for (CardView* card : commonCards) card->OffSpite();
     for (IPlayer* player : listPlayer) player->myPoker->OffSpriteCards();
 }
 
 void GamePoker::ShowCards() {
-    UIGamedesk::Instance()->ClearCards();
+    DealingAnimation::Instance()->ClearCards();
     for (IPlayer* player : listPlayer)
         if (player->state != IPlayer::State::Fold) player->myPoker->ShowCards(player->isPlayer);
     WaitNextTurnGame();
@@ -313,7 +313,7 @@ void GamePoker::EndGame() {
 
 void GamePoker::IeShowRate() {
     std::weak_ptr<void> alive = AliveToken();
-    UIController::Instance()->ShowRate(
+    TableChrome::Instance()->ShowRate(
         [this, alive] {
             if (!alive.expired()) WaitLeaveGame();
         },
@@ -337,7 +337,7 @@ void GamePoker::WaitLeaveGame() {
 }
 
 void GamePoker::WaitStartGame() {
-    UIController::Instance()->OffBranchText();
+    TableChrome::Instance()->OffBranchText();
     StartGame();
 }
 
@@ -378,11 +378,11 @@ void GamePoker::OnCardWin(IPlayer* playerWin) {
     for (IPlayer* player : listPlayer)
         if (player != playerWin) player->myPoker->OffWinSpriteCards();
     const std::vector<CardRef>& best = playerWin->myPoker->poker;
-    const auto light = [&](Card* card) {
+    const auto light = [&](CardView* card) {
         card->OffWin();
         // The very records dealt, not cards of equal value and suit.
         if (std::find(best.begin(), best.end(), card->CARD) != best.end()) card->OnWin();
     };
-    for (Card* card : playerWin->myPoker->listCard) light(card);
-    for (Card* card : commonCards) light(card);
+    for (CardView* card : playerWin->myPoker->listCard) light(card);
+    for (CardView* card : commonCards) light(card);
 }

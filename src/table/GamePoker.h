@@ -6,9 +6,9 @@
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 
-class Card;
+class CardView;
 class IPlayer;
-class PlayerPanel;
+class ActionPanel;
 
 // Runs the table: sets it up, then plays hands one after another for as long as the player stays. It
 // moves the button, posts the blinds, walks the stages, gives the turn to the seats in order, closes the
@@ -30,9 +30,9 @@ public:
     const std::vector<IPlayer*>* hudPlayers = nullptr;
     // The seats of the current hand, in table order; every seat index below points into it.
     std::vector<IPlayer*> listPlayer;
-    PlayerPanel* playerPanel = nullptr;
+    ActionPanel* playerPanel = nullptr;
     // The five board views: 0 to 2 the flop, 3 the turn, 4 the river.
-    std::vector<Card*> commonCards;
+    std::vector<CardView*> commonCards;
     // Hands prepared since the table opened or since the last interstitial.
     int32_t numGame = 0;
     int32_t turnGame = BLINDS;

@@ -7,7 +7,7 @@
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
 #include "table/GameMoney.h"
-#include "table_view/UIBet.h"
+#include "table_view/BetChip.h"
 
 namespace {
 constexpr int BOT_STACK_MIN_BLINDS = 80;

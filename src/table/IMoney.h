@@ -4,7 +4,7 @@
 
 class Node;
 class Text;
-class UIBet;
+class BetChip;
 
 // A seat's chips: the stack, the street bet in front of it, and what it has put in during the whole
 // hand. The human's stack is the stored coin balance: every change of it is written at once.
@@ -12,7 +12,7 @@ class IMoney : public Component {
 public:
     Node* totalPanel = nullptr;
     Text* totalText = nullptr;
-    UIBet* uIBet = nullptr;
+    BetChip* uIBet = nullptr;
 
     int64_t total = 0;
     // Put in during the current street and not yet gathered into the pot.

@@ -1,7 +1,7 @@
 #include "table/IPlayer.h"
 #include <algorithm>
 #include <string>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/PokerNew.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Log.h"
@@ -13,7 +13,7 @@
 #include "table/GameMoney.h"
 #include "table/GamePoker.h"
 #include "table/IMoney.h"
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 
 namespace {
 const Vec3 DEALT_CARD_SCALE{0.3f, 0.3f, 0};

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include "platform/Component.h"
 
-class AvatarScript;
+class SeatView;
 class IMoney;
 class Node;
 class PokerNew;
@@ -17,7 +17,7 @@ public:
     enum class State : int32_t { None, OnTurn, Fold, Call, Check, Raise, RaiseAll, AllIn, WinGame, WinPot };
 
     PokerNew* myPoker = nullptr;
-    AvatarScript* avatar = nullptr;
+    SeatView* avatar = nullptr;
     IMoney* money = nullptr;
     bool isPlayer = false;
     // The point off the table the seat slides in from and out to (a sibling of the seat's node).

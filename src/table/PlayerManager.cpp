@@ -7,7 +7,7 @@
 #include "table/GameMoney.h"
 #include "table/IMoney.h"
 #include "table/IPlayer.h"
-#include "table_view/UIController.h"
+#include "table_view/TableChrome.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void PlayerManager::SpawnPlayer() {
 bool PlayerManager::LeaveGame(IPlayer* player) {
     --numActive;
     if (player->isPlayer) {
-        UIController::Instance()->ShowNotifi();
+        TableChrome::Instance()->ShowNotifi();
         return false;
     }
     listPlayerNew.push_back(player);

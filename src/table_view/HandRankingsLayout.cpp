@@ -1,6 +1,6 @@
 #include "table_view/HandRankingsLayout.h"
 #include <string>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandName.h"
@@ -63,7 +63,7 @@ HandRankingsPanel::Row BuildRow(Node* panel, size_t index, const Example& exampl
         const auto [value, suit] = example.cards[i];
         Image* picture = Ui::Picture(node, "Card" + std::to_string(i), "Sprites/Cards/0_0",
                                      {FIRST_CARD_X + i * CARD_STEP, 0, 0}, CARD_SIZE);
-        auto* card = picture->GetNode()->AddComponent<Card>();
+        auto* card = picture->GetNode()->AddComponent<CardView>();
         card->imgCard = picture;
         card->CARD->Init(value, suit, CardModel::CardId(value, suit));
         rankings->examples.push_back(card);

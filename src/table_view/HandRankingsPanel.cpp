@@ -1,5 +1,5 @@
 #include "table_view/HandRankingsPanel.h"
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -15,7 +15,7 @@ void HandRankingsPanel::ShowFor(int category) {
     Highlight(category);
     // The deck's pictures are loaded with the table, after the panel was built, and may have been
     // switched to the four-colour deck since.
-    for (Card* card : examples) card->LoadSprite();
+    for (CardView* card : examples) card->LoadSprite();
     ShowDialog();
 }
 

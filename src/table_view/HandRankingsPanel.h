@@ -2,7 +2,7 @@
 #include <vector>
 #include "dialogs/BaseDialog.h"
 
-class Card;
+class CardView;
 class Image;
 class Text;
 
@@ -19,7 +19,7 @@ public:
     };
     std::vector<Row> rows;
     // The example cards of every row; they take their pictures from the table's deck when shown.
-    std::vector<Card*> examples;
+    std::vector<CardView*> examples;
 
     // Opens the panel with `category` lit; 0 (no cards yet) lights nothing.
     void ShowFor(int category);

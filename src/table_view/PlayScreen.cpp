@@ -1,7 +1,7 @@
 #include "table_view/PlayScreen.h"
 #include <iterator>
 #include <string>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/MadeHand.h"
 #include "cards/PokerNew.h"
 #include "dialogs/DealerShopDialog.h"
@@ -23,14 +23,14 @@
 #include "table/IMoney.h"
 #include "table/IPlayer.h"
 #include "table/PlayerManager.h"
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 #include "table_view/HandRankingsLayout.h"
-#include "table_view/PlayerPanel.h"
-#include "table_view/UIBet.h"
-#include "table_view/UICard.h"
-#include "table_view/UIController.h"
-#include "table_view/UIGamedesk.h"
-#include "table_view/UIPot.h"
+#include "table_view/ActionPanel.h"
+#include "table_view/BetChip.h"
+#include "table_view/FlyingCard.h"
+#include "table_view/TableChrome.h"
+#include "table_view/DealingAnimation.h"
+#include "table_view/PotView.h"
 
 namespace {
 constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
@@ -137,9 +137,9 @@ Button* RoundButton(Node* parent, const std::string& name, const std::string& ic
     return button;
 }
 
-AvatarScript* BuildAvatar(Node* seat, IPlayer* player) {
+SeatView* BuildAvatar(Node* seat, IPlayer* player) {
     Node* node = Ui::Group(seat, "Avatar", {0, 0, 0}, RING_SIZE);
-    auto* avatar = node->AddComponent<AvatarScript>();
+    auto* avatar = node->AddComponent<SeatView>();
     avatar->player = player;
     avatar->scaleAvt = AVATAR_SCALE;
     Node* block = Ui::Group(node, "AvatarPanel", {0, 0, 0}, RING_SIZE);
@@ -162,13 +162,13 @@ AvatarScript* BuildAvatar(Node* seat, IPlayer* player) {
 }
 
 // Over the seat's cards, which a winning bot shows enlarged in the middle of its seat.
-void BuildWinBadge(Node* seat, AvatarScript* avatar) {
+void BuildWinBadge(Node* seat, SeatView* avatar) {
     avatar->winpotPanel = Hidden(Ui::Picture(seat, "Win", "Sprites/UI/win_badge", WIN_BADGE_OFFSET, WIN_BADGE_SIZE)->GetNode());
 }
 
-UIBet* BuildChip(Node* seat, Vec3 home) {
+BetChip* BuildChip(Node* seat, Vec3 home) {
     Node* holder = Ui::Group(seat, "Bet", {0, 0, 0});
-    auto* chip = holder->AddComponent<UIBet>();
+    auto* chip = holder->AddComponent<BetChip>();
     Node* panel = Ui::Group(holder, "BetPanel", {0, 0, 0}, CHIP_PANEL_SIZE);
     Ui::Box(panel, "Back", SHADE, {12, 0, 0}, {CHIP_PANEL_SIZE.x - 20, 28}, 14);
     Ui::Picture(panel, "Chip", "Sprites/Chips/chip", {-CHIP_PANEL_SIZE.x / 2 + CHIP_SIZE.x / 2, 0, 0}, CHIP_SIZE);
@@ -180,7 +180,7 @@ UIBet* BuildChip(Node* seat, Vec3 home) {
 
 IMoney* BuildStack(Node* seat, Vec3 chipHome) {
     Node* node = Ui::Group(seat, "Money", PLATE_OFFSET, PLATE_SIZE);
-    node->SetTag(UIPot::MONEY_TAG);
+    node->SetTag(PotView::MONEY_TAG);
     auto* money = node->AddComponent<IMoney>();
     money->totalText = Ui::Label(node, "Total", "", {0, -12, 0}, {PLATE_SIZE.x - 14, 24}, 20, GOLD, true);
     money->totalPanel = money->totalText->GetNode();
@@ -189,9 +189,9 @@ IMoney* BuildStack(Node* seat, Vec3 chipHome) {
 }
 
 // A card view, face down until the game shows it.
-Card* BuildCard(Node* parent, const std::string& name, Vec3 position, Vec2 size) {
+CardView* BuildCard(Node* parent, const std::string& name, Vec3 position, Vec2 size) {
     Image* face = Ui::Picture(parent, name, "Sprites/Cards/0_0", position, size);
-    auto* card = Hidden(face->GetNode())->AddComponent<Card>();
+    auto* card = Hidden(face->GetNode())->AddComponent<CardView>();
     card->imgCard = face;
     return card;
 }
@@ -221,9 +221,9 @@ IPlayer* BuildSeat(Node* parent, size_t index) {
     return player;
 }
 
-std::vector<Card*> BuildBoard(Node& root) {
+std::vector<CardView*> BuildBoard(Node& root) {
     Node* board = Ui::Group(&root, "Board", BOARD_POSITION);
-    std::vector<Card*> cards;
+    std::vector<CardView*> cards;
     for (int i = 0; i < BOARD_CARDS; ++i) {
         const Vec3 at{(i - BOARD_CARDS / 2) * BOARD_CARD_SPACING, 0, 0};
         Ui::Box(board, "Place" + std::to_string(i), {0, 0, 0, 0.18f}, at, BOARD_CARD_SIZE + Vec2{6, 6}, 10);
@@ -236,28 +236,28 @@ void BuildPot(Node& root) {
     Node* node = Ui::Picture(&root, "Pot", "Sprites/UI/name_plate", POT_POSITION, POT_SIZE)->GetNode();
     Ui::Picture(node, "Chips", "Sprites/Chips/stack", {-70, 2, 0}, {44, 44});
     Ui::Label(node, "Caption", "POT", {-20, 0, 0}, {60, 30}, 18, SOFT_WHITE, true);
-    auto* pot = node->AddComponent<UIPot>();
+    auto* pot = node->AddComponent<PotView>();
     pot->potText = Ui::Label(node, "Total", "0", {44, 0, 0}, {104, 34}, 24, GOLD, true);
     node->AddComponent<GameMoney>()->uIPot = pot;
 }
 
 void BuildDesk(Node& root) {
-    auto* desk = Ui::Group(&root, "Gamedesk", DESK_POSITION)->AddComponent<UIGamedesk>();
+    auto* desk = Ui::Group(&root, "Gamedesk", DESK_POSITION)->AddComponent<DealingAnimation>();
     Image* back = Ui::Picture(desk->GetNode(), "CardBack", "Sprites/Cards/0_0", {0, 0, 0}, FLYING_CARD_SIZE);
-    desk->uiCard = Hidden(back->GetNode())->AddComponent<UICard>();
+    desk->uiCard = Hidden(back->GetNode())->AddComponent<FlyingCard>();
 }
 
-void BuildChrome(Node& root, UIController* ui) {
+void BuildChrome(Node& root, TableChrome* ui) {
     Ui::Picture(&root, "Background", "Sprites/UI/background", {0, 0, 0}, CANVAS);
-    ui->table10 = Resources::Load(UIController::FELT_LOW);
-    ui->table100 = Resources::Load(UIController::FELT_MIDDLE);
-    ui->table1000 = Resources::Load(UIController::FELT_HIGH);
-    ui->imgTable = Ui::Picture(&root, "Felt", UIController::FELT_LOW, FELT_POSITION, FELT_SIZE);
+    ui->table10 = Resources::Load(TableChrome::FELT_LOW);
+    ui->table100 = Resources::Load(TableChrome::FELT_MIDDLE);
+    ui->table1000 = Resources::Load(TableChrome::FELT_HIGH);
+    ui->imgTable = Ui::Picture(&root, "Felt", TableChrome::FELT_LOW, FELT_POSITION, FELT_SIZE);
     ui->imgGirl = Ui::Picture(&root, "Dealer", DEFAULT_DEALER, DEALER_POSITION, DEALER_SIZE);
     ui->tableText = Ui::Label(&root, "Stake", "", STAKE_POSITION, {260, 30}, 22, {GOLD.r, GOLD.g, GOLD.b, 0.8f}, true);
 }
 
-void BuildBanner(Node& root, UIController* ui) {
+void BuildBanner(Node& root, TableChrome* ui) {
     Node* banner = Ui::Picture(&root, "Banner", "Sprites/UI/banner", BANNER_POSITION, BANNER_SIZE)->GetNode();
     ui->branchText = Ui::Label(banner, "Text", "", {0, 2, 0}, {BANNER_SIZE.x, BANNER_SIZE.y}, 28, BANNER_TEXT, true);
     // Let the banner's width, fitted to the text, decide the line: no shrinking inside it.
@@ -283,7 +283,7 @@ Slider* BuildRaiseSlider(Node* raisePanel) {
 
 void BuildActionPanel(Node& root, GamePoker* game, IPlayer* human) {
     Node* area = Ui::Group(&root, "ActionPanel", {0, 0, 0}, CANVAS);
-    auto* panel = area->AddComponent<PlayerPanel>();
+    auto* panel = area->AddComponent<ActionPanel>();
     panel->player = human;
     panel->canPanel = area->AddComponent<FadeGroup>();
     panel->playerPanel = Hidden(Ui::Group(area, "Strip", {0, 0, 0}));
@@ -318,7 +318,7 @@ Node* BuildNotice(Node& root, const std::string& name, const std::string& title,
 
 // The back button stays above its own confirmation, so a second press (or Escape) takes it away again;
 // the out-of-coins notice covers everything, back button included.
-void BuildLeaving(Node& root, UIController* ui) {
+void BuildLeaving(Node& root, TableChrome* ui) {
     Node* back = BuildNotice(root, "BackPanel", "Leave the table?", "Chips already bet in this hand stay in the pot.");
     Button* yes = Ui::LabelButton(back, "YesBtn", "Sprites/UI/btn_red", "Leave", {-110, -84, 0}, NOTICE_BUTTON_SIZE);
     yes->onClick = [ui] { ui->_ClickYesBtn(); };
@@ -333,13 +333,13 @@ void BuildLeaving(Node& root, UIController* ui) {
     ui->notifiPanel = notice->Parent();
 }
 
-void BuildCorners(Node& root, UIController* ui) {
+void BuildCorners(Node& root, TableChrome* ui) {
     RoundButton(&root, "RankingsBtn", "Sprites/UI/icon_hands", RANKINGS_POSITION, [ui] { ui->OnRankingsPressed(); });
     RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->_ClickRuleBtn(); });
     RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->_ClickSettingBtn(); });
 }
 
-void BuildDialogs(Node& root, UIController* ui, IPlayer* human) {
+void BuildDialogs(Node& root, TableChrome* ui, IPlayer* human) {
     ui->girlPanel = DialogLayouts::BuildDealerShopDialog(&root);
     ui->girlPanel->onDealerChanged = [ui] { ui->OnDealerChanged(); };
     ui->settingPanel = DialogLayouts::BuildSettingsPanel(&root, ui->girlPanel)->GetNode();
@@ -358,12 +358,12 @@ void PlayScreen::Build(Node& root) {
     Node* controller = root.CreateChild("TableController");
     auto* manager = controller->AddComponent<PlayerManager>();
     // Shown once its fields are filled, so it takes the dealer portrait when it is enabled.
-    auto* ui = Hidden(root.CreateChild("UIController"))->AddComponent<UIController>();
+    auto* ui = Hidden(root.CreateChild("TableChrome"))->AddComponent<TableChrome>();
 
     BuildChrome(root, ui);
     // The card backs land under the cards they stand for, so a revealed card shows over its back.
     BuildDesk(root);
-    std::vector<Card*> board = BuildBoard(root);
+    std::vector<CardView*> board = BuildBoard(root);
     BuildPot(root);
     Node* seats = root.CreateChild("Seats");
     for (size_t i = 0; i < std::size(SEAT_PLACES); ++i) manager->listPlayer.push_back(BuildSeat(seats, i));

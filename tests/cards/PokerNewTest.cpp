@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 #include <random>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "cards/PokerNew.h"
 #include "platform/Image.h"
@@ -165,7 +165,7 @@ protected:
         seat->panel = panel;
         for (int i = 0; i < 2; ++i) {
             Node* node = panel->CreateChild("Card" + std::to_string(i));
-            Card* view = node->AddComponent<Card>();
+            CardView* view = node->AddComponent<CardView>();
             view->imgCard = node->AddComponent<Image>();
             seat->listCard.push_back(view);
         }
@@ -193,7 +193,7 @@ TEST_F(PokerNewSeat, DealsTwoCardsFromTheDeckFaceDownAndForgetsTheLastHand) {
 TEST_F(PokerNewSeat, TheHumansCardsTurnFaceUpAtFullSizeATenthOfASecondAfterTheDeal) {
     seat->SpawnCard(Vec3(0.3f, 0.3f, 0));
     seat->ShowCards(Vec3(0.3f, 0.3f, 0));
-    Card* first = seat->listCard[0];
+    CardView* first = seat->listCard[0];
     Advance(0.05f);
     EXPECT_EQ(first->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID)) << "still growing";
     Advance(0.1f);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "dialogs/RatePanel.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"
-#include "table_view/AvatarScript.h"
-#include "table_view/UIGamedesk.h"
+#include "table_view/SeatView.h"
+#include "table_view/DealingAnimation.h"
 
 namespace {
 class HandController : public TableTest {
@@ -136,7 +136,7 @@ TEST_F(HandController, WhenAtMostOneSeatCanBetTheBoardRunsOutWithoutTurns) {
     ASSERT_TRUE(RunToSettlementWatchingTurns(turnGiven));
     EXPECT_FALSE(turnGiven);
     EXPECT_EQ(Game().turnGame, GamePoker::SETTLEMENT);
-    for (Card* card : Game().commonCards) EXPECT_TRUE(card->imgCard->GetNode()->ActiveSelf()) << "the whole board is dealt";
+    for (CardView* card : Game().commonCards) EXPECT_TRUE(card->imgCard->GetNode()->ActiveSelf()) << "the whole board is dealt";
 }
 
 TEST_F(HandController, EveryoneButOneFoldingEndsTheHandAtOnce) {
@@ -155,7 +155,7 @@ TEST_F(HandController, EveryoneButOneFoldingEndsTheHandAtOnce) {
     EXPECT_TRUE(Controller().rectBranchPanel->ActiveSelf());
     const Color dimmed{0.5f, 0.5f, 0.5f, 1};
     for (IPlayer* player : Game().listPlayer)
-        for (Card* card : player->myPoker->listCard) EXPECT_EQ(card->imgCard->GetColor(), dimmed);
+        for (CardView* card : player->myPoker->listCard) EXPECT_EQ(card->imgCard->GetColor(), dimmed);
 }
 
 TEST_F(HandController, AnInterstitialComesBeforeTheFifthAndTheNinthHand) {
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(HandController, RatePrompt,
 TEST_F(HandController, TheHoleCardDealingReportsAboutOnePointFiveFiveSecondsAfterItStarts) {
     OpenTable();
     KeepSeats(3, 0);
-    UIGamedesk* desk = UIGamedesk::Instance();
+    DealingAnimation* desk = DealingAnimation::Instance();
     ASSERT_TRUE(RunUntil([&] { return desk->onDealing; }));
     const double started = engine().GameTime();
     ASSERT_TRUE(RunUntil([&] { return Human()->myPoker->listCard[0]->imgCard->GetNode()->ActiveSelf(); }));
@@ -231,7 +231,7 @@ TEST_F(HandController, TheHoleCardDealingReportsAboutOnePointFiveFiveSecondsAfte
 TEST_F(HandController, TheFlopSendsThreeBigBacksTheTurnAndTheRiverOneEach) {
     OpenTable();
     KeepSeats(3, 0);
-    UIGamedesk* desk = UIGamedesk::Instance();
+    DealingAnimation* desk = DealingAnimation::Instance();
     std::vector<size_t> backs;
     int32_t stage = -1;
     ASSERT_TRUE(RunUntil(
@@ -253,7 +253,7 @@ TEST_F(HandController, TheFlopSendsThreeBigBacksTheTurnAndTheRiverOneEach) {
 TEST_F(HandController, ADealingWithNothingQueuedStillReportsBackHalfASecondLater) {
     OpenTable();
     LogCapture log;
-    UIGamedesk* desk = UIGamedesk::Instance();
+    DealingAnimation* desk = DealingAnimation::Instance();
     desk->ClearCards();
     desk->DealingBigCards();
     Advance(0.15f + 0.5f - 2.0f / 60);

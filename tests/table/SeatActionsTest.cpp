@@ -2,7 +2,7 @@
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 
 namespace {
 class SeatActions : public TableTest {

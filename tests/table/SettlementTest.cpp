@@ -2,7 +2,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 
 namespace {
 // Board 2c 7d 9h Js Kc: no straight or flush is possible, so the hole cards decide.

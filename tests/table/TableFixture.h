@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "cards/PokerNew.h"
 #include "platform/AdManagerHelper.h"
@@ -20,7 +20,7 @@
 #include "table/JoinGameHelper.h"
 #include "table/PlayerManager.h"
 #include "table_view/PlayScreen.h"
-#include "table_view/UIController.h"
+#include "table_view/TableChrome.h"
 
 // The real table screen in the windowless mode, the human and, where a test needs it, the bots scripted
 // through the seats' own actions. A test sets the stake and the balance, opens the table, then may
@@ -74,7 +74,7 @@ protected:
     GamePoker& Game() { return *GamePoker::Instance(); }
     GameMoney& Pot() { return *GameMoney::Instance(); }
     PlayerManager& Manager() { return *PlayerManager::Instance(); }
-    UIController& Controller() { return *UIController::Instance(); }
+    TableChrome& Controller() { return *TableChrome::Instance(); }
     IPlayer* Human() { return Game().GetMainPlayer(); }
     IPlayer* At(int index) { return Game().listPlayer.at(static_cast<size_t>(index)); }
     int IndexOf(const IPlayer* player) {

@@ -6,12 +6,12 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"
-#include "table_view/PlayerPanel.h"
+#include "table_view/ActionPanel.h"
 
 namespace {
-class ActionPanel : public TableTest {
+class ActionPanelTest : public TableTest {
 protected:
-    PlayerPanel& Panel() { return *Game().playerPanel; }
+    ::ActionPanel& Panel() { return *Game().playerPanel; }
 
     // Four seats with the human in the big blind (the button on seat 2); the bots call round to the
     // human, who then has nothing to call. Returns when the panel is open.
@@ -31,12 +31,12 @@ protected:
 };
 }  // namespace
 
-TEST_F(ActionPanel, TheLabelSaysCheckWhenNothingIsToBeCalled) {
+TEST_F(ActionPanelTest, TheLabelSaysCheckWhenNothingIsToBeCalled) {
     HumanInTheBigBlindUnraised();
     EXPECT_EQ(Panel().callOrCheckText->GetText(), "Check");
 }
 
-TEST_F(ActionPanel, TheLabelSaysCallFacingABet) {
+TEST_F(ActionPanelTest, TheLabelSaysCallFacingABet) {
     OpenTable();
     KeepSeats(4, 1);
     OpenHumanPanel();
@@ -45,7 +45,7 @@ TEST_F(ActionPanel, TheLabelSaysCallFacingABet) {
 
 // 0.5 of a stack of 1,234 with a small blind of 10 is 617, lowered to 610; the street's highest bet and
 // the human's own bet are both 20, so the label reads 630 and the seat is handed 590.
-TEST_F(ActionPanel, TheSliderAmountIsLoweredToTensAndTheLabelShowsTheBetLevel) {
+TEST_F(ActionPanelTest, TheSliderAmountIsLoweredToTensAndTheLabelShowsTheBetLevel) {
     balance = 1254;
     HumanInTheBigBlindUnraised();
     ASSERT_EQ(Human()->money->total, 1234);
@@ -63,7 +63,7 @@ TEST_F(ActionPanel, TheSliderAmountIsLoweredToTensAndTheLabelShowsTheBetLevel) {
     EXPECT_EQ(UserProfile::GetMoney(), 1234 - 610);
 }
 
-TEST_F(ActionPanel, TheSliderAtItsEndGoesAllInAndJustBelowItRaises) {
+TEST_F(ActionPanelTest, TheSliderAtItsEndGoesAllInAndJustBelowItRaises) {
     for (const float value : {1.0f, 0.999f}) {
         HumanInTheBigBlindUnraised();
         Tap("RaiseBtn");
@@ -77,7 +77,7 @@ TEST_F(ActionPanel, TheSliderAtItsEndGoesAllInAndJustBelowItRaises) {
     }
 }
 
-TEST_F(ActionPanel, AFoldByTimeOutClosesThePanelAndOffersNoFastForward) {
+TEST_F(ActionPanelTest, AFoldByTimeOutClosesThePanelAndOffersNoFastForward) {
     OpenTable();
     KeepSeats(4, 1);
     OpenHumanPanel();
@@ -89,7 +89,7 @@ TEST_F(ActionPanel, AFoldByTimeOutClosesThePanelAndOffersNoFastForward) {
     EXPECT_FALSE(Panel().fastBtn->ActiveSelf());
 }
 
-TEST_F(ActionPanel, AFoldByButtonOffersFastForwardThreeSecondsLaterUntilTheHandEnds) {
+TEST_F(ActionPanelTest, AFoldByButtonOffersFastForwardThreeSecondsLaterUntilTheHandEnds) {
     OpenTable();
     KeepSeats(4, 1);
     OpenHumanPanel();
@@ -111,7 +111,7 @@ TEST_F(ActionPanel, AFoldByButtonOffersFastForwardThreeSecondsLaterUntilTheHandE
     EXPECT_EQ(engine().TimeScale(), 1) << "and so does the next hand";
 }
 
-TEST_F(ActionPanel, ASecondPressIsRefusedUntilThePanelOpensAgain) {
+TEST_F(ActionPanelTest, ASecondPressIsRefusedUntilThePanelOpensAgain) {
     HumanInTheBigBlindUnraised();
     const int64_t stack = Human()->money->total;
     Tap("CallBtn");
@@ -132,7 +132,7 @@ TEST_F(ActionPanel, ASecondPressIsRefusedUntilThePanelOpensAgain) {
     EXPECT_EQ(Human()->state, IPlayer::State::Check);
 }
 
-TEST_F(ActionPanel, DesktopKeysPressFoldCheckAndRaise) {
+TEST_F(ActionPanelTest, DesktopKeysPressFoldCheckAndRaise) {
     HumanInTheBigBlindUnraised();
     PressKey(Key::R);
     EXPECT_TRUE(Panel().raisePanel->ActiveSelf());
@@ -146,7 +146,7 @@ TEST_F(ActionPanel, DesktopKeysPressFoldCheckAndRaise) {
     EXPECT_EQ(Human()->state, IPlayer::State::Fold);
 }
 
-TEST_F(ActionPanel, EveryButtonOfTheTableIsBigEnoughForAThumb) {
+TEST_F(ActionPanelTest, EveryButtonOfTheTableIsBigEnoughForAThumb) {
     OpenTable();
     for (const char* name : {"FoldBtn", "CallBtn", "RaiseBtn", "FastBtn", "BackBtn", "RuleBtn", "SettingBtn", "YesBtn",
                              "NoBtn", "OkBtn"}) {

@@ -2,13 +2,13 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "table/TableFixture.h"
-#include "table_view/UIBet.h"
-#include "table_view/UIPot.h"
+#include "table_view/BetChip.h"
+#include "table_view/PotView.h"
 
 namespace {
 class ChipsAndPot : public TableTest {
 protected:
-    UIBet* ChipOf(int seat) { return At(seat)->money->uIBet; }
+    BetChip* ChipOf(int seat) { return At(seat)->money->uIBet; }
     Vec3 PotPlace() { return Pot().GetNode()->Position(); }
     // The table with its seats slid in and no hand under way, so only the chips under test move.
     void OpenStillTable() {
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(ChipsAndPot, AtTheStartOfEveryHandThePotReadsZeroBeforeAnyBlind) {
     OpenTable();
-    UIPot* pot = Pot().uIPot;
+    PotView* pot = Pot().uIPot;
     pot->SetPot(12345);
     ASSERT_TRUE(RunUntil([&] { return Game().onStart; }));
     EXPECT_EQ(pot->potText->GetText(), "0");
@@ -39,36 +39,36 @@ TEST_F(ChipsAndPot, BetsSlideIntoThePotAndVanishWhileSeatsThatBetNothingKeepStil
     ASSERT_TRUE(RunUntil([&] { return Game().turnGame == GamePoker::FLOP; }));
     EXPECT_EQ(Pot().potTotal, 40);
     EXPECT_EQ(Pot().uIPot->potText->GetText(), "40");
-    UIBet* moving = ChipOf(1);
-    EXPECT_EQ(moving->state, UIBet::State::MoveToPot);
-    EXPECT_EQ(ChipOf(3)->state, UIBet::State::None);
+    BetChip* moving = ChipOf(1);
+    EXPECT_EQ(moving->state, BetChip::State::MoveToPot);
+    EXPECT_EQ(ChipOf(3)->state, BetChip::State::None);
     EXPECT_FALSE(ChipOf(3)->betPanel->ActiveSelf());
     Advance(0.28f);
-    EXPECT_EQ(moving->state, UIBet::State::MoveToPot);
+    EXPECT_EQ(moving->state, BetChip::State::MoveToPot);
     Advance(0.04f);
-    EXPECT_EQ(moving->state, UIBet::State::None) << "a slide ends 0.3 s after it started";
+    EXPECT_EQ(moving->state, BetChip::State::None) << "a slide ends 0.3 s after it started";
     EXPECT_FALSE(moving->betPanel->ActiveSelf());
 }
 
 TEST_F(ChipsAndPot, AChipCloseToItsTargetStopsExactlyOnIt) {
     OpenStillTable();
-    UIBet* chip = ChipOf(1);
+    BetChip* chip = ChipOf(1);
     chip->MoveToPot();
     chip->betPanel->SetPosition(PotPlace() + Vec3(6, -3, 0));
     Tick();
     EXPECT_EQ(chip->betPanel->Position(), PotPlace());
     Tick(5);
     EXPECT_EQ(chip->betPanel->Position(), PotPlace());
-    EXPECT_EQ(chip->state, UIBet::State::MoveToPot);
+    EXPECT_EQ(chip->state, BetChip::State::MoveToPot);
 }
 
 TEST_F(ChipsAndPot, APayoutChipShowsTheAmountWonAndSlidesFromThePotToTheSeat) {
     OpenStillTable();
-    UIBet* chip = ChipOf(2);
+    BetChip* chip = ChipOf(2);
     chip->SetBet(40);
     At(2)->AddMoney(1500);
     EXPECT_EQ(chip->betText->GetText(), "1.5K");
-    EXPECT_EQ(chip->state, UIBet::State::MoveToPlayer);
+    EXPECT_EQ(chip->state, BetChip::State::MoveToPlayer);
     EXPECT_EQ(chip->betPanel->Position(), PotPlace());
     const float before = (chip->betPanel->Position() - chip->pos).Length();
     Tick(3);
@@ -79,13 +79,13 @@ TEST_F(ChipsAndPot, APayoutChipShowsTheAmountWonAndSlidesFromThePotToTheSeat) {
 
 TEST_F(ChipsAndPot, ASlideStartedRightAfterAnotherRunsItsOwnTime) {
     OpenStillTable();
-    UIBet* chip = ChipOf(1);
+    BetChip* chip = ChipOf(1);
     chip->MoveToPot();
     Advance(0.2f);
     chip->MoveToPlayer(100);
     Advance(0.2f);
-    EXPECT_EQ(chip->state, UIBet::State::MoveToPlayer) << "the first slide's end does not cut the second";
+    EXPECT_EQ(chip->state, BetChip::State::MoveToPlayer) << "the first slide's end does not cut the second";
     EXPECT_TRUE(chip->betPanel->ActiveSelf());
     Advance(0.12f);
-    EXPECT_EQ(chip->state, UIBet::State::None);
+    EXPECT_EQ(chip->state, BetChip::State::None);
 }

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandName.h"
@@ -25,7 +25,7 @@ protected:
     void Hold(const std::vector<CardRef>& cards) { Human()->myPoker->listCardType = cards; }
 };
 
-std::vector<CardRef> CardsOf(const std::vector<Card*>& examples, size_t row) {
+std::vector<CardRef> CardsOf(const std::vector<CardView*>& examples, size_t row) {
     std::vector<CardRef> cards;
     for (size_t i = 0; i < 5; ++i) cards.push_back(examples[row * 5 + i]->CARD);
     return cards;
@@ -44,7 +44,7 @@ TEST_F(HandRankings, ListsTheTenKindsStrongestFirstEachWithAnExampleOfItsKindInT
         EXPECT_EQ(shown.name->GetText(), HandName::Kind(shown.category));
         EXPECT_EQ(MadeHand::Of(CardsOf(Panel().examples, row)).category, shown.category) << "the example is that kind";
         for (size_t i = 0; i < 5; ++i) {
-            const Card* card = Panel().examples[row * 5 + i];
+            const CardView* card = Panel().examples[row * 5 + i];
             EXPECT_EQ(card->imgCard->GetPicture(), CardModel::GetSpite(card->CARD->id));
         }
     }
@@ -79,7 +79,7 @@ TEST_F(HandRankings, TheExamplesAreDrawnWithTheFourColourDeckWhenItIsOn) {
     CardModel::SetFourColorDeck(true);
     OpenTable();
     Open();
-    const Card* club = Panel().examples[25];  // the straight's ten of clubs
+    const CardView* club = Panel().examples[25];  // the straight's ten of clubs
     ASSERT_EQ(club->CARD->id, "10_1");
     EXPECT_EQ(club->imgCard->GetPicture(), Resources::Load("Sprites/CardsFourColor/10_1"));
 }

@@ -4,7 +4,7 @@
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "table/TableFixture.h"
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 
 namespace {
 class SeatDisplay : public TableTest {
@@ -79,7 +79,7 @@ TEST_F(SeatDisplay, TheRingFillsWhileTheSeatThinksAndEmptiesWhenItActs) {
 TEST_F(SeatDisplay, WinningAPotThenTheHandGrowsTheAvatarAndTheNextHandResetsIt) {
     OpenTable();
     IPlayer* seat = At(1);
-    AvatarScript* avatar = seat->avatar;
+    SeatView* avatar = seat->avatar;
     avatar->WinPot();
     Advance(0.25f);
     EXPECT_NEAR(avatar->avatarPanel->LocalScale().x, 1.1f, 1e-4f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/Slider.h"
 #include "table/TableFixture.h"
-#include "table_view/PlayerPanel.h"
+#include "table_view/ActionPanel.h"
 
 namespace {
 // Renders the table offscreen; the pictures stay in the build folder's screenshots/ for a look.

@@ -1,4 +1,4 @@
-#include "table_view/UIController.h"
+#include "table_view/TableChrome.h"
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/RatePanel.h"
 #include "dialogs/RulePanel.h"
@@ -22,20 +22,20 @@ namespace {
 constexpr float BANNER_UNITS_PER_CHARACTER = 25;
 }  // namespace
 
-void UIController::Awake() {
+void TableChrome::Awake() {
     Register();
 }
 
-void UIController::OnEnable() { UpdateGirlDealer(); }
+void TableChrome::OnEnable() { UpdateGirlDealer(); }
 
-void UIController::Init() {
+void TableChrome::Init() {
     const int64_t s = GameMoney::Instance()->smallBlind;
     const PictureRef* felts[] = {&table10, &table100, &table1000};
     imgTable->SetPicture(*felts[FeltLevel(s)]);
     tableText->SetText(GameUtils::FormatMoney(s) + "/" + GameUtils::FormatMoney(2 * s));
 }
 
-void UIController::SetBranchText(const std::string& text) {
+void TableChrome::SetBranchText(const std::string& text) {
     if (text.empty()) return;
     rectBranchPanel->SetActive(true);
     const float width = BANNER_UNITS_PER_CHARACTER * static_cast<float>(text.size()) + BANNER_UNITS_PER_CHARACTER;
@@ -43,24 +43,24 @@ void UIController::SetBranchText(const std::string& text) {
     branchText->SetText(text);
 }
 
-void UIController::OffBranchText() { rectBranchPanel->SetActive(false); }
+void TableChrome::OffBranchText() { rectBranchPanel->SetActive(false); }
 
-void UIController::ShowNotifi() {
+void TableChrome::ShowNotifi() {
     if (backPanel) backPanel->SetActive(false);
     notifiPanel->SetActive(true);
 }
 
-void UIController::UpdateGirlDealer() {
+void TableChrome::UpdateGirlDealer() {
     if (girlPanel) girlPanel->ShowChosenDealer(imgGirl);
 }
 
-void UIController::OnDealerChanged() {
+void TableChrome::OnDealerChanged() {
     UpdateGirlDealer();
     if (GamePoker* game = GamePoker::Instance())
         if (IPlayer* human = game->GetMainPlayer(); human && human->money) human->money->SetTotal(UserProfile::GetMoney());
 }
 
-void UIController::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
+void TableChrome::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
     if (!ratePanel) {
         Log::Error("the table has no rate dialog; the prompt is skipped");
         if (callack) callack();
@@ -71,45 +71,45 @@ void UIController::ShowRate(std::function<void()> callack, std::function<void(in
     ratePanel->callbackClose = std::move(callack);
 }
 
-void UIController::Toggle(Node* panel) {
+void TableChrome::Toggle(Node* panel) {
     if (panel) panel->SetActive(!panel->ActiveInHierarchy());
 }
 
-void UIController::LeaveTable() {
+void TableChrome::LeaveTable() {
     if (Engine* engine = Engine::Current()) engine->LoadScreen(0);
 }
 
-void UIController::_ClickSettingBtn() {
+void TableChrome::_ClickSettingBtn() {
     Toggle(settingPanel);
     SoundManager::ClickBtn();
 }
 
-void UIController::_ClickBackBtn() {
+void TableChrome::_ClickBackBtn() {
     Toggle(backPanel);
     SoundManager::ClickBtn();
 }
 
-void UIController::_ClickYesBtn() {
+void TableChrome::_ClickYesBtn() {
     SoundManager::ClickBtn();
     LeaveTable();
 }
 
-void UIController::_ClickNoBtn() {
+void TableChrome::_ClickNoBtn() {
     if (backPanel) backPanel->SetActive(false);
     SoundManager::ClickBtn();
 }
 
-void UIController::_ClickOkBtn() {
+void TableChrome::_ClickOkBtn() {
     SoundManager::ClickBtn();
     LeaveTable();
 }
 
-void UIController::_ClickRuleBtn() {
+void TableChrome::_ClickRuleBtn() {
     SoundManager::ClickBtn();
     if (rulePanel) rulePanel->ShowDialog();
 }
 
-void UIController::OnRankingsPressed() {
+void TableChrome::OnRankingsPressed() {
     SoundManager::ClickBtn();
     if (rankingsPanel) rankingsPanel->ShowFor(humanHandCategory ? humanHandCategory() : 0);
 }

@@ -1,9 +1,9 @@
-#include "table_view/UICard.h"
+#include "table_view/FlyingCard.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 
-UICard* UICard::CopyTo(Node* parent) const {
+FlyingCard* FlyingCard::CopyTo(Node* parent) const {
     const Node* self = GetNode();
     Node* copy = parent->CreateChild(self->Name());
     copy->SetSize(self->Size());
@@ -12,10 +12,10 @@ UICard* UICard::CopyTo(Node* parent) const {
         image->SetPicture(picture->GetPicture());
         image->SetColor(picture->GetColor());
     }
-    return copy->AddComponent<UICard>();
+    return copy->AddComponent<FlyingCard>();
 }
 
-void UICard::SetPos(Vec3 _pos, float scale, float time, std::function<void()> callback) {
+void FlyingCard::SetPos(Vec3 _pos, float scale, float time, std::function<void()> callback) {
     Node* node = GetNode();
     node->SetLocalScale(Vec3(0, 0, 0));
     node->SetLocalPosition({0, 0, 0});

@@ -12,7 +12,7 @@ class Text;
 // and the ring that fills while the seat holds the turn. The ring is the turn clock: when it reaches its
 // limit a bot decides and the human's seat folds by itself, so a bot thinks 2.0 to 2.4 s of game time and
 // the human has 10 s.
-class AvatarScript : public Component {
+class SeatView : public Component {
 public:
     IPlayer* player = nullptr;
     Image* imgAvatar = nullptr;

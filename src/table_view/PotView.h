@@ -8,7 +8,7 @@ class Node;
 class Text;
 
 // The pot's total on the table, and the collection of the street bets into it at the end of a street.
-class UIPot : public Component {
+class PotView : public Component {
 public:
     static constexpr const char* MONEY_TAG = "Player Money";
     static constexpr float HIDE_CHIPS_SECONDS = 1.5f;

@@ -6,12 +6,12 @@
 #include "platform/Vec3.h"
 
 class Node;
-class UICard;
+class FlyingCard;
 
 // The dealer's spot: it sends card backs one by one to the queued places, one every 0.15 s of game
 // time, and tells the hand controller half a second after the last one has left. The backs stay where
 // they landed until the next clear.
-class UIGamedesk : public Component, public Singleton<UIGamedesk> {
+class DealingAnimation : public Component, public Singleton<DealingAnimation> {
 public:
     static constexpr float DEAL_INTERVAL = 0.15f;
     static constexpr float REPORT_DELAY = 0.5f;
@@ -20,7 +20,7 @@ public:
     static constexpr float SMALL_SCALE = 0.25f;
 
     // The card-back template; every flying card is a new copy of it.
-    UICard* uiCard = nullptr;
+    FlyingCard* uiCard = nullptr;
     std::vector<Node*> listCard;
     // Landing places in dealing order, world positions.
     std::vector<Vec3> listPos;

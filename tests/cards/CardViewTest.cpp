@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -10,14 +10,14 @@ namespace {
 
 constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
 
-class CardView : public EngineTest {
+class CardViewTest : public EngineTest {
 protected:
-    Card* view = nullptr;
+    ::CardView* view = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
         Node* node = engine().ScreenRoot()->CreateChild("Card");
-        view = node->AddComponent<Card>();
+        view = node->AddComponent<::CardView>();
         view->imgCard = node->AddComponent<Image>();
         CardModel::LoadDicSpites();
         CardModel::SpawnListCard();
@@ -25,7 +25,7 @@ protected:
     bool Shown() const { return view->imgCard->GetNode()->ActiveSelf(); }
 };
 
-TEST_F(CardView, StartsWithAnEmptyCardAndDealsOneFromTheDeckFaceDown) {
+TEST_F(CardViewTest, StartsWithAnEmptyCardAndDealsOneFromTheDeckFaceDown) {
     EXPECT_EQ(view->CARD->value, 0);
     EXPECT_EQ(view->CARD->id, "");
     view->OffSpite();
@@ -38,7 +38,7 @@ TEST_F(CardView, StartsWithAnEmptyCardAndDealsOneFromTheDeckFaceDown) {
     EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(view->CARD->id));
 }
 
-TEST_F(CardView, AHiddenCardStaysHiddenWhenItsFaceIsLoaded) {
+TEST_F(CardViewTest, AHiddenCardStaysHiddenWhenItsFaceIsLoaded) {
     view->SpawnCard();
     view->OffWin();
     view->OffSpite();
@@ -50,7 +50,7 @@ TEST_F(CardView, AHiddenCardStaysHiddenWhenItsFaceIsLoaded) {
     EXPECT_TRUE(Shown());
 }
 
-TEST_F(CardView, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
+TEST_F(CardViewTest, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
     CardRef king = CardModel::listCard[44];
     view->SpawnCard(king);
     EXPECT_EQ(view->CARD, king);
@@ -61,7 +61,7 @@ TEST_F(CardView, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
     EXPECT_EQ(view->imgCard->GetColor(), Color::White());
 }
 
-TEST_F(CardView, FollowsADeckSwitchedWhileItLiesOnTheTable) {
+TEST_F(CardViewTest, FollowsADeckSwitchedWhileItLiesOnTheTable) {
     const CardRef king = CardModel::listCard[44];
     view->SpawnCard(king);
     Tick();

@@ -13,7 +13,7 @@ class Text;
 // presses (the first opens the slider, the second commits its amount). It opens by itself when the
 // human gets the turn. After an action it takes no second press until it opens again, so a quick double
 // tap cannot act twice. After a fold by button a fast-forward button follows 3 s later.
-class PlayerPanel : public Component {
+class ActionPanel : public Component {
 public:
     static constexpr float CLOSE_SECONDS = 0.6f;
     static constexpr float CLOSED_Y = -80;

@@ -9,7 +9,7 @@ class Text;
 // A seat's bet chip: stands in front of the seat with the street bet, slides into the pot when the
 // street ends, and slides from the pot towards the seat with the amount won. The component sits on an
 // always-shown holder, so a slide runs out its time even while the chip itself is hidden.
-class UIBet : public Component {
+class BetChip : public Component {
 public:
     enum class State { None, MoveToPot, MoveToPlayer };
     // The greatest distance a sliding chip covers in one frame, in canvas units.

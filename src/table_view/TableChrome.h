@@ -18,7 +18,7 @@ class Text;
 // portrait, the settings, rules and leave buttons with their panels, the notice that sends a player
 // who can no longer afford the table back to the lobby, and the rate prompt. It holds no game state.
 // The dialogs may be missing from a layout; every use checks them.
-class UIController : public Component, public Singleton<UIController> {
+class TableChrome : public Component, public Singleton<TableChrome> {
 public:
     // Felts by stake: low below this small blind, high from the next.
     static constexpr int64_t MIDDLE_STAKE = 1000;

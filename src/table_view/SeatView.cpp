@@ -1,4 +1,4 @@
-#include "table_view/AvatarScript.h"
+#include "table_view/SeatView.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -21,7 +21,7 @@ constexpr float POT_WON_SCALE = 1.1f;
 constexpr float HAND_WON_SCALE = 1.2f;
 }  // namespace
 
-void AvatarScript::Init() {
+void SeatView::Init() {
     PictureRef picture;
     std::string name;
     if (player->isPlayer) {
@@ -37,13 +37,13 @@ void AvatarScript::Init() {
     GetNode()->SetActive(true);
 }
 
-void AvatarScript::GiveBackPicture() {
+void SeatView::GiveBackPicture() {
     if (!botPicture_) return;
     AvatarModel::AddAvatar(botPicture_);
     botPicture_.reset();
 }
 
-void AvatarScript::StartGame() {
+void SeatView::StartGame() {
     OffFold();
     OffWinGame();
     OffStatus();
@@ -51,15 +51,15 @@ void AvatarScript::StartGame() {
     ScaleAvatarTo(scaleAvt);
 }
 
-void AvatarScript::LeaveGame() { GiveBackPicture(); }
+void SeatView::LeaveGame() { GiveBackPicture(); }
 
-void AvatarScript::OnWait() {
+void SeatView::OnWait() {
     randTime = player->isPlayer ? HUMAN_TURN_FILL : static_cast<float>(Random::Range(BOT_FILL_MIN, BOT_FILL_MAX)) / 100;
     onWait = true;
     OffStatus();
 }
 
-void AvatarScript::Update(float dt) {
+void SeatView::Update(float dt) {
     if (!onWait) return;
     image->SetFillAmount(image->FillAmount() + dt * RING_PER_SECOND);
     if (image->FillAmount() < randTime) return;
@@ -67,54 +67,54 @@ void AvatarScript::Update(float dt) {
     else player->AI();
 }
 
-void AvatarScript::SetStatus(const std::string& text) {
+void SeatView::SetStatus(const std::string& text) {
     statusText->SetText(text);
     OffWait();
 }
 
-void AvatarScript::ShowStatus(const std::string& text) {
+void SeatView::ShowStatus(const std::string& text) {
     statusText->SetText(text);
     OnStatus();
 }
 
-void AvatarScript::OffWait() {
+void SeatView::OffWait() {
     onWait = false;
     OnStatus();
     image->SetFillAmount(0);
     if (GamePoker* game = GamePoker::Instance()) game->CheckAndNextPlayer();
 }
 
-void AvatarScript::OnStatus() { statusObject->SetActive(true); }
-void AvatarScript::OffStatus() { statusObject->SetActive(false); }
+void SeatView::OnStatus() { statusObject->SetActive(true); }
+void SeatView::OffStatus() { statusObject->SetActive(false); }
 
-void AvatarScript::OnFold() {
+void SeatView::OnFold() {
     ScaleAvatarTo(scaleAvt * FOLDED_SCALE);
     foldObject->SetActive(true);
 }
 
-void AvatarScript::OffFold() { foldObject->SetActive(false); }
-void AvatarScript::OnDealer() { dealerObject->SetActive(true); }
-void AvatarScript::OffDealer() { dealerObject->SetActive(false); }
+void SeatView::OffFold() { foldObject->SetActive(false); }
+void SeatView::OnDealer() { dealerObject->SetActive(true); }
+void SeatView::OffDealer() { dealerObject->SetActive(false); }
 
-void AvatarScript::WinPot() {
+void SeatView::WinPot() {
     OffStatus();
     winpotPanel->SetActive(true);
     ScaleAvatarTo(POT_WON_SCALE);
 }
 
-void AvatarScript::WinGame() {
+void SeatView::WinGame() {
     winpotPanel->SetActive(true);
     ScaleAvatarTo(HAND_WON_SCALE);
 }
 
-void AvatarScript::OffWinGame() {
+void SeatView::OffWinGame() {
     winpotPanel->SetActive(false);
     Tween::KillTweensOf(avatarPanel);
     avatarPanel->SetLocalScale(Vec3(1, 1, 0));
 }
 
 // Only the newest size counts: a win right after a fold must not be undone by the fold's tween.
-void AvatarScript::ScaleAvatarTo(float scale) {
+void SeatView::ScaleAvatarTo(float scale) {
     Tween::KillTweensOf(avatarPanel);
     Tween::Scale(avatarPanel, scale, SCALE_SECONDS);
 }

@@ -1,33 +1,33 @@
-#include "table_view/UIBet.h"
+#include "table_view/BetChip.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "table/GameMoney.h"
 
-Vec3 UIBet::PotPlace() { return GameMoney::Instance()->GetNode()->Position(); }
+Vec3 BetChip::PotPlace() { return GameMoney::Instance()->GetNode()->Position(); }
 
-void UIBet::SetBet(int64_t m) {
+void BetChip::SetBet(int64_t m) {
     betText->SetText(GameUtils::FormatMoney(m));
     betPanel->SetActive(true);
     betPanel->SetPosition(pos);
 }
 
-void UIBet::MoveToPot() {
+void BetChip::MoveToPot() {
     betPanel->SetActive(true);
     betPanel->SetPosition(pos);
     StartSlide(State::MoveToPot);
 }
 
-void UIBet::MoveToPlayer(int64_t m) {
+void BetChip::MoveToPlayer(int64_t m) {
     betText->SetText(GameUtils::FormatMoney(m));
     betPanel->SetActive(true);
     betPanel->SetPosition(PotPlace());
     StartSlide(State::MoveToPlayer);
 }
 
-void UIBet::OffPanel() { betPanel->SetActive(false); }
+void BetChip::OffPanel() { betPanel->SetActive(false); }
 
-void UIBet::StartSlide(State slide) {
+void BetChip::StartSlide(State slide) {
     state = slide;
     const uint64_t id = ++slide_;
     Wait(SLIDE_SECONDS, [this, id] {
@@ -35,13 +35,13 @@ void UIBet::StartSlide(State slide) {
     });
 }
 
-void UIBet::DoneMove() {
+void BetChip::DoneMove() {
     betPanel->SetActive(false);
     state = State::None;
 }
 
 // The step is per frame, not per second, as the chips always moved.
-void UIBet::Update(float) {
+void BetChip::Update(float) {
     if (state == State::None) return;
     const Vec3 target = state == State::MoveToPot ? PotPlace() : pos;
     const Vec3 from = betPanel->Position();

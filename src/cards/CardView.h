@@ -5,7 +5,7 @@
 class Image;
 
 // The view of one card on the table: a seat's hole card or a board card.
-class Card : public Component {
+class CardView : public Component {
 public:
     CardRef CARD = std::make_shared<CardType>();
     Image* imgCard = nullptr;

@@ -1,4 +1,4 @@
-#include "table_view/PlayerPanel.h"
+#include "table_view/ActionPanel.h"
 #include "platform/Engine.h"
 #include "platform/FadeGroup.h"
 #include "platform/Log.h"
@@ -17,12 +17,12 @@ namespace {
 constexpr int64_t RAISE_STEP = 10;
 }  // namespace
 
-void PlayerPanel::OnStart() {
+void ActionPanel::OnStart() {
     OffPanel();
     fastBtn->SetActive(false);
 }
 
-void PlayerPanel::OnPanel() {
+void ActionPanel::OnPanel() {
     Tween::KillTweensOf(playerPanel);
     canPanel->SetAlpha(1);
     playerPanel->SetActive(true);
@@ -30,18 +30,18 @@ void PlayerPanel::OnPanel() {
     acted_ = false;
 }
 
-void PlayerPanel::OffPanel() {
+void ActionPanel::OffPanel() {
     playerPanel->SetActive(false);
     raisePanel->SetActive(false);
 }
 
-void PlayerPanel::HidePanel() {
+void ActionPanel::HidePanel() {
     Sequence& closing = Tween::NewSequence();
     closing.Append(Tween::LocalMoveY(playerPanel, CLOSED_Y, CLOSE_SECONDS)).Join(Tween::Fade(canPanel, 0, CLOSE_SECONDS));
     closing.OnComplete([this] { OffPanel(); });
 }
 
-void PlayerPanel::OnFastBtn() {
+void ActionPanel::OnFastBtn() {
     // A fold late in a hand: once the next hand has begun there is nothing left to hurry.
     if (player->state != IPlayer::State::Fold) return;
     canPanel->SetAlpha(1);
@@ -49,12 +49,12 @@ void PlayerPanel::OnFastBtn() {
     fastBtn->SetActive(true);
 }
 
-void PlayerPanel::Fast() {
+void ActionPanel::Fast() {
     Engine::Current()->SetTimeScale(FAST_TIME_SCALE);
     fastBtn->SetActive(false);
 }
 
-bool PlayerPanel::TakePress() {
+bool ActionPanel::TakePress() {
     if (acted_) {
         Log::Info("A second press on the action panel was refused");
         return false;
@@ -63,20 +63,20 @@ bool PlayerPanel::TakePress() {
     return true;
 }
 
-void PlayerPanel::_ClickFoldBtn() {
+void ActionPanel::_ClickFoldBtn() {
     if (!TakePress()) return;
     player->Fold();
     HidePanel();
     Wait(FAST_BUTTON_SECONDS, [this] { OnFastBtn(); });
 }
 
-void PlayerPanel::_ClickCallOrCheckBtn() {
+void ActionPanel::_ClickCallOrCheckBtn() {
     if (!TakePress()) return;
     player->CallOrCheck();
     HidePanel();
 }
 
-void PlayerPanel::_ClickRaiseBtn() {
+void ActionPanel::_ClickRaiseBtn() {
     if (!acted_ && !raisePanel->ActiveSelf()) {
         raisePanel->SetActive(true);
         raiseSlider->SetValueWithoutNotify(0);
@@ -92,9 +92,9 @@ void PlayerPanel::_ClickRaiseBtn() {
     HidePanel();
 }
 
-void PlayerPanel::_ClickFastBtn() { Fast(); }
+void ActionPanel::_ClickFastBtn() { Fast(); }
 
-void PlayerPanel::UpdateRaise() {
+void ActionPanel::UpdateRaise() {
     const IMoney& money = *player->money;
     const GameMoney& pot = *GameMoney::Instance();
     // Single precision, as the slider works in it.
@@ -105,7 +105,7 @@ void PlayerPanel::UpdateRaise() {
     moneyRaise = raise - money.bet;
 }
 
-void PlayerPanel::Update(float) {
+void ActionPanel::Update(float) {
     if (player->state == IPlayer::State::OnTurn && !playerPanel->ActiveSelf()) {
         OnPanel();
         callOrCheckText->SetText(GameMoney::Instance()->betInRound == player->money->bet ? "Check" : "Call");

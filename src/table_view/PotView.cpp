@@ -1,10 +1,10 @@
-#include "table_view/UIPot.h"
+#include "table_view/PotView.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "table/IMoney.h"
 
-void UIPot::StartGame() {
+void PotView::StartGame() {
     moneyObjs.clear();
     listIMoney.clear();
     Node* screen = GetNode();
@@ -21,9 +21,9 @@ void UIPot::StartGame() {
     SetPot(0);
 }
 
-void UIPot::SetPot(int64_t m) { potText->SetText(GameUtils::FormatMoney(m)); }
+void PotView::SetPot(int64_t m) { potText->SetText(GameUtils::FormatMoney(m)); }
 
-void UIPot::GetAllBets() {
+void PotView::GetAllBets() {
     for (IMoney* money : listIMoney) money->AddBetToPot();
     // Tidies away every chip of the street, also those that never moved. A chip that already carries a
     // bet of the next street (the human can act before this) stays.

@@ -1,4 +1,4 @@
-#include "cards/Card.h"
+#include "cards/CardView.h"
 #include "cards/CardModel.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
@@ -7,32 +7,32 @@ namespace {
 constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
-void Card::SpawnCard() {
+void CardView::SpawnCard() {
     CARD = CardModel::GetCard();
     imgCard->SetPicture(CardModel::GetSpite(CardModel::BACK_ID));
     imgCard->GetNode()->SetActive(true);
 }
 
-void Card::SpawnCard(CardRef card) {
+void CardView::SpawnCard(CardRef card) {
     CARD = std::move(card);
     LoadSprite();
 }
 
-void Card::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSpite(CARD->id) : nullptr); }
+void CardView::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSpite(CARD->id) : nullptr); }
 
 // A picture's resource name is the card's id, the back's included, so the same side of the card is
 // looked up again in the reloaded deck.
-void Card::FollowDeck() {
+void CardView::FollowDeck() {
     if (deckVersion_ == CardModel::DeckVersion()) return;
     deckVersion_ = CardModel::DeckVersion();
     if (imgCard && imgCard->GetPicture()) imgCard->SetPicture(CardModel::GetSpite(imgCard->GetPicture()->Name()));
 }
 
-void Card::OffSpite() {
+void CardView::OffSpite() {
     imgCard->GetNode()->SetActive(false);
     OnWin();
 }
 
-void Card::OnWin() { imgCard->SetColor(Color::White()); }
+void CardView::OnWin() { imgCard->SetColor(Color::White()); }
 
-void Card::OffWin() { imgCard->SetColor(DIMMED); }
+void CardView::OffWin() { imgCard->SetColor(DIMMED); }

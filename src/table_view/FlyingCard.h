@@ -6,10 +6,10 @@
 class Node;
 
 // A card back flying from the dealer's spot to where a card will lie.
-class UICard : public Component {
+class FlyingCard : public Component {
 public:
     // A new card back like this one (same picture and size) under `parent`, at its origin.
-    UICard* CopyTo(Node* parent) const;
+    FlyingCard* CopyTo(Node* parent) const;
     // Grows from nothing at the parent's origin while it flies to the world position `_pos`.
     void SetPos(Vec3 _pos, float scale, float time, std::function<void()> callback = nullptr);
 };

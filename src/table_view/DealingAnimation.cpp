@@ -1,25 +1,25 @@
-#include "table_view/UIGamedesk.h"
+#include "table_view/DealingAnimation.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Node.h"
 #include "table/GamePoker.h"
-#include "table_view/UICard.h"
+#include "table_view/FlyingCard.h"
 
-void UIGamedesk::Awake() {
+void DealingAnimation::Awake() {
     Register();
 }
 
-void UIGamedesk::ClearCards() {
+void DealingAnimation::ClearCards() {
     for (Node* back : listCard) back->Destroy();
     listCard.clear();
     listPos.clear();
 }
 
-void UIGamedesk::AddPosition(Vec3 pos) { listPos.push_back(pos); }
+void DealingAnimation::AddPosition(Vec3 pos) { listPos.push_back(pos); }
 
-void UIGamedesk::DealingSmallCards() { StartDealing(false); }
-void UIGamedesk::DealingBigCards() { StartDealing(true); }
+void DealingAnimation::DealingSmallCards() { StartDealing(false); }
+void DealingAnimation::DealingBigCards() { StartDealing(true); }
 
-void UIGamedesk::StartDealing(bool bigBacks) {
+void DealingAnimation::StartDealing(bool bigBacks) {
     onDealing = true;
     big = bigBacks;
     iCard = 0;
@@ -29,7 +29,7 @@ void UIGamedesk::StartDealing(bool bigBacks) {
 // The first card leaves one interval after the dealing starts, not at once. The time past an interval
 // is carried into the next, so frames that do not divide 0.15 s do not stretch every interval by most
 // of a frame: three seats' hole cards report back 1.55 s after the start, not 1.67 s.
-void UIGamedesk::Update(float dt) {
+void DealingAnimation::Update(float dt) {
     if (!onDealing) return;
     timeDelay += dt;
     if (timeDelay <= DEAL_INTERVAL) return;
@@ -37,7 +37,7 @@ void UIGamedesk::Update(float dt) {
     DealingCard(iCard);
 }
 
-void UIGamedesk::DealingCard(int32_t i) {
+void DealingAnimation::DealingCard(int32_t i) {
     if (i >= static_cast<int32_t>(listPos.size())) {
         onDealing = false;
         Wait(REPORT_DELAY, [] {
@@ -46,7 +46,7 @@ void UIGamedesk::DealingCard(int32_t i) {
         return;
     }
     SoundManager::DealingCard();
-    UICard* back = uiCard->CopyTo(GetNode());
+    FlyingCard* back = uiCard->CopyTo(GetNode());
     back->SetPos(listPos[i], big ? BIG_SCALE : SMALL_SCALE, FLIGHT_SECONDS);
     listCard.push_back(back->GetNode());
     ++iCard;
