@@ -38,13 +38,13 @@ CardRef CardModel::GetCard() {
     return card;
 }
 
-bool CardModel::EmplyList() { return !listCard.empty(); }
+bool CardModel::HasCards() { return !listCard.empty(); }
 
 int32_t CardModel::GetNumCardNotGot() { return static_cast<int32_t>(listCard.size()); }
 
 int32_t CardModel::GetNumCardGot() { return DECK_SIZE - GetNumCardNotGot(); }
 
-void CardModel::LoadDicSpites() {
+void CardModel::LoadDicSprites() {
     dicSprite.clear();
     AddSprite(BACK_ID, LoadSprite(BACK_ID));
     // Both decks share the back; only the faces come from the chosen deck.
@@ -70,12 +70,12 @@ bool CardModel::IsFourColorDeck() { return Prefs::GetInt(FOUR_COLOR_DECK_KEY) !=
 
 void CardModel::SetFourColorDeck(bool on) {
     Prefs::SetInt(FOUR_COLOR_DECK_KEY, on ? 1 : 0);
-    if (!dicSprite.empty()) LoadDicSpites();
+    if (!dicSprite.empty()) LoadDicSprites();
 }
 
 void CardModel::AddSprite(const std::string& id, PictureRef picture) { dicSprite.try_emplace(id, std::move(picture)); }
 
-PictureRef CardModel::GetSpite(const std::string& id) {
+PictureRef CardModel::GetSprite(const std::string& id) {
     auto it = dicSprite.find(id);
     return it == dicSprite.end() ? nullptr : it->second;
 }

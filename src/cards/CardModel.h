@@ -16,17 +16,17 @@ public:
     // A random card taken out of the deck; none when the deck is empty.
     static CardRef GetCard();
     // True when the deck still holds a card.
-    static bool EmplyList();
+    static bool HasCards();
     static int32_t GetNumCardNotGot();
     static int32_t GetNumCardGot();
 
     // Loads the pictures of the deck the player chose: the four-colour faces when the setting is on.
-    static void LoadDicSpites();
+    static void LoadDicSprites();
     static PictureRef LoadSprite(const std::string& id);
     // A face of either deck, straight from the resources.
     static PictureRef LoadFace(const std::string& id, bool fourColor);
     static void AddSprite(const std::string& id, PictureRef picture);
-    static PictureRef GetSpite(const std::string& id);
+    static PictureRef GetSprite(const std::string& id);
 
     // The settings switch for the four-colour deck (1 on, absent or 0 off). Switching reloads the
     // pictures if the table has loaded them, and the card views on the table change with them.

@@ -9,7 +9,7 @@ constexpr Color DIMMED{0.5f, 0.5f, 0.5f, 1};
 
 void CardView::SpawnCard() {
     CARD = CardModel::GetCard();
-    imgCard->SetPicture(CardModel::GetSpite(CardModel::BACK_ID));
+    imgCard->SetPicture(CardModel::GetSprite(CardModel::BACK_ID));
     imgCard->GetNode()->SetActive(true);
 }
 
@@ -18,17 +18,17 @@ void CardView::SpawnCard(CardRef card) {
     LoadSprite();
 }
 
-void CardView::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSpite(CARD->id) : nullptr); }
+void CardView::LoadSprite() { imgCard->SetPicture(CARD ? CardModel::GetSprite(CARD->id) : nullptr); }
 
 // A picture's resource name is the card's id, the back's included, so the same side of the card is
 // looked up again in the reloaded deck.
 void CardView::FollowDeck() {
     if (deckVersion_ == CardModel::DeckVersion()) return;
     deckVersion_ = CardModel::DeckVersion();
-    if (imgCard && imgCard->GetPicture()) imgCard->SetPicture(CardModel::GetSpite(imgCard->GetPicture()->Name()));
+    if (imgCard && imgCard->GetPicture()) imgCard->SetPicture(CardModel::GetSprite(imgCard->GetPicture()->Name()));
 }
 
-void CardView::OffSpite() {
+void CardView::OffSprite() {
     imgCard->GetNode()->SetActive(false);
     OnWin();
 }

@@ -16,7 +16,7 @@ public:
     // Shows the face of CARD.
     void LoadSprite();
     // Hides the picture and resets the tint.
-    void OffSpite();
+    void OffSprite();
     void OnWin();
     void OffWin();
 

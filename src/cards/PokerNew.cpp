@@ -48,7 +48,7 @@ void PokerNew::GetPoker() {
     branch = PokerRule2::GetBranchPoker(hand);
 }
 
-int32_t PokerNew::GetHightCard() { return PokerRule2::CheckPoker(listCardType, poker); }
+int32_t PokerNew::Evaluate() { return PokerRule2::CheckPoker(listCardType, poker); }
 
 int32_t PokerNew::ComparePoker(const PokerNew& poker2) const {
     if (hand > poker2.hand) return 1;
@@ -81,7 +81,7 @@ void PokerNew::OnClear() {
 }
 
 void PokerNew::OffSpriteCards() {
-    for (CardView* view : listCard) view->OffSpite();
+    for (CardView* view : listCard) view->OffSprite();
 }
 
 void PokerNew::OffWinSpriteCards() {

@@ -36,7 +36,7 @@ public:
     void AddCard(CardRef card);
     void AddListCard(const std::vector<CardRef>& cards);
     void GetPoker();
-    int32_t GetHightCard();
+    int32_t Evaluate();
     std::string GetBranch() const { return branch; }
     // 1 if this hand beats the other, -1 if it loses, 0 on a tie. Suits never count.
     int32_t ComparePoker(const PokerNew& poker2) const;

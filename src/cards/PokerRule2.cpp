@@ -201,7 +201,7 @@ std::vector<CardRef> PokerRule2::SortSuitInList(const std::vector<CardRef>& list
     return sorted;
 }
 
-std::vector<CardRef> PokerRule2::SortDuplicatetInList(const std::vector<CardRef>& list) {
+std::vector<CardRef> PokerRule2::SortDuplicateInList(const std::vector<CardRef>& list) {
     std::vector<CardRef> distinct;
     for (const CardRef& card : list)
         if (!FirstOfValue(distinct, card->value)) distinct.push_back(card);

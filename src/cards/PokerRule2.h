@@ -37,7 +37,7 @@ public:
     // Ascending by suit, equal suits ascending by value: each suit's cards together, lowest first.
     static std::vector<CardRef> SortSuitInList(const std::vector<CardRef>& list);
     // The first card of each value kept, in list order.
-    static std::vector<CardRef> SortDuplicatetInList(const std::vector<CardRef>& list);
+    static std::vector<CardRef> SortDuplicateInList(const std::vector<CardRef>& list);
     // 1 if c1's value is above c2's (or equal with a higher suit), -1 if below, else 0.
     static int CompareCardValue(const CardRef& c1, const CardRef& c2);
     // 1 if c1's suit is above c2's (or equal with a higher value), -1 if below, else 0.

@@ -42,7 +42,7 @@ void GamePoker::Awake() {
 
 // Every object of the screen has registered itself by now.
 void GamePoker::Start() {
-    CardModel::LoadDicSpites();
+    CardModel::LoadDicSprites();
     AvatarModel::LoadAvatars();
     PlayerManager::Instance()->Init();
     GameMoney::Instance()->Init();
@@ -287,7 +287,7 @@ void GamePoker::OffAllStatus() {
 }
 
 void GamePoker::OffAllCards() {
-    for (CardView* card : commonCards) card->OffSpite();
+    for (CardView* card : commonCards) card->OffSprite();
     for (IPlayer* player : listPlayer) player->myPoker->OffSpriteCards();
 }
 

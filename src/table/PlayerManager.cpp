@@ -68,7 +68,7 @@ void PlayerManager::SpawnPlayer() {
 bool PlayerManager::LeaveGame(IPlayer* player) {
     --numActive;
     if (player->isPlayer) {
-        TableChrome::Instance()->ShowNotifi();
+        TableChrome::Instance()->ShowNotice();
         return false;
     }
     listPlayerNew.push_back(player);

@@ -63,20 +63,20 @@ bool ActionPanel::TakePress() {
     return true;
 }
 
-void ActionPanel::_ClickFoldBtn() {
+void ActionPanel::OnFoldPressed() {
     if (!TakePress()) return;
     player->Fold();
     HidePanel();
     Wait(FAST_BUTTON_SECONDS, [this] { OnFastBtn(); });
 }
 
-void ActionPanel::_ClickCallOrCheckBtn() {
+void ActionPanel::OnCallOrCheckPressed() {
     if (!TakePress()) return;
     player->CallOrCheck();
     HidePanel();
 }
 
-void ActionPanel::_ClickRaiseBtn() {
+void ActionPanel::OnRaisePressed() {
     if (!acted_ && !raisePanel->ActiveSelf()) {
         raisePanel->SetActive(true);
         raiseSlider->SetValueWithoutNotify(0);
@@ -92,7 +92,7 @@ void ActionPanel::_ClickRaiseBtn() {
     HidePanel();
 }
 
-void ActionPanel::_ClickFastBtn() { Fast(); }
+void ActionPanel::OnFastPressed() { Fast(); }
 
 void ActionPanel::UpdateRaise() {
     const IMoney& money = *player->money;

@@ -38,10 +38,10 @@ public:
     void OnFastBtn();
     void Fast();
 
-    void _ClickFoldBtn();
-    void _ClickCallOrCheckBtn();
-    void _ClickRaiseBtn();
-    void _ClickFastBtn();
+    void OnFoldPressed();
+    void OnCallOrCheckPressed();
+    void OnRaisePressed();
+    void OnFastPressed();
 
     void Update(float dt) override;
 

@@ -288,12 +288,12 @@ void BuildActionPanel(Node& root, GamePoker* game, IPlayer* human) {
     panel->canPanel = area->AddComponent<FadeGroup>();
     panel->playerPanel = Hidden(Ui::Group(area, "Strip", {0, 0, 0}));
     Button* fold = ActionButton(panel->playerPanel, "FoldBtn", "Sprites/UI/btn_red", "FOLD", FOLD_POSITION, Key::F);
-    fold->onClick = [panel] { panel->_ClickFoldBtn(); };
+    fold->onClick = [panel] { panel->OnFoldPressed(); };
     Button* call = ActionButton(panel->playerPanel, "CallBtn", "Sprites/UI/btn_blue", "Call", CALL_POSITION, Key::C);
-    call->onClick = [panel] { panel->_ClickCallOrCheckBtn(); };
+    call->onClick = [panel] { panel->OnCallOrCheckPressed(); };
     panel->callOrCheckText = call->GetNode()->Find("Label")->GetComponent<Text>();
     Button* raise = ActionButton(panel->playerPanel, "RaiseBtn", "Sprites/UI/btn_gold", "RAISE", RAISE_POSITION, Key::R);
-    raise->onClick = [panel] { panel->_ClickRaiseBtn(); };
+    raise->onClick = [panel] { panel->OnRaisePressed(); };
 
     Node* raisePanel = Ui::Box(panel->playerPanel, "RaisePanel", {0.03f, 0.05f, 0.12f, 0.85f}, RAISE_PANEL_POSITION,
                                RAISE_PANEL_SIZE, 18)->GetNode();
@@ -301,7 +301,7 @@ void BuildActionPanel(Node& root, GamePoker* game, IPlayer* human) {
     panel->raiseSlider = BuildRaiseSlider(raisePanel);
     panel->raiseValueText = Ui::Label(raisePanel, "Value", "", RAISE_VALUE_OFFSET, {124, 40}, 30, GOLD, true);
 
-    Button* fast = RoundButton(area, "FastBtn", "Sprites/UI/icon_fast", FAST_POSITION, [panel] { panel->_ClickFastBtn(); });
+    Button* fast = RoundButton(area, "FastBtn", "Sprites/UI/icon_fast", FAST_POSITION, [panel] { panel->OnFastPressed(); });
     panel->fastBtn = Hidden(fast->GetNode());
     game->playerPanel = panel;
 }
@@ -321,22 +321,22 @@ Node* BuildNotice(Node& root, const std::string& name, const std::string& title,
 void BuildLeaving(Node& root, TableChrome* ui) {
     Node* back = BuildNotice(root, "BackPanel", "Leave the table?", "Chips already bet in this hand stay in the pot.");
     Button* yes = Ui::LabelButton(back, "YesBtn", "Sprites/UI/btn_red", "Leave", {-110, -84, 0}, NOTICE_BUTTON_SIZE);
-    yes->onClick = [ui] { ui->_ClickYesBtn(); };
+    yes->onClick = [ui] { ui->OnYesPressed(); };
     Button* no = Ui::LabelButton(back, "NoBtn", "Sprites/UI/btn_green", "Stay", {110, -84, 0}, NOTICE_BUTTON_SIZE);
-    no->onClick = [ui] { ui->_ClickNoBtn(); };
+    no->onClick = [ui] { ui->OnNoPressed(); };
     ui->backPanel = back->Parent();
-    RoundButton(&root, "BackBtn", "Sprites/UI/icon_back", BACK_POSITION, [ui] { ui->_ClickBackBtn(); })->SetHotkey(Key::Escape);
+    RoundButton(&root, "BackBtn", "Sprites/UI/icon_back", BACK_POSITION, [ui] { ui->OnBackPressed(); })->SetHotkey(Key::Escape);
 
     Node* notice = BuildNotice(root, "NotifiPanel", "Out of coins", "You need 20 small blinds to stay at this table.");
     Button* ok = Ui::LabelButton(notice, "OkBtn", "Sprites/UI/btn_green", "OK", {0, -84, 0}, NOTICE_BUTTON_SIZE);
-    ok->onClick = [ui] { ui->_ClickOkBtn(); };
-    ui->notifiPanel = notice->Parent();
+    ok->onClick = [ui] { ui->OnOkPressed(); };
+    ui->noticePanel = notice->Parent();
 }
 
 void BuildCorners(Node& root, TableChrome* ui) {
     RoundButton(&root, "RankingsBtn", "Sprites/UI/icon_hands", RANKINGS_POSITION, [ui] { ui->OnRankingsPressed(); });
-    RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->_ClickRuleBtn(); });
-    RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->_ClickSettingBtn(); });
+    RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->OnRulesPressed(); });
+    RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->OnSettingsPressed(); });
 }
 
 void BuildDialogs(Node& root, TableChrome* ui, IPlayer* human) {

@@ -45,9 +45,9 @@ void TableChrome::SetBranchText(const std::string& text) {
 
 void TableChrome::OffBranchText() { rectBranchPanel->SetActive(false); }
 
-void TableChrome::ShowNotifi() {
+void TableChrome::ShowNotice() {
     if (backPanel) backPanel->SetActive(false);
-    notifiPanel->SetActive(true);
+    noticePanel->SetActive(true);
 }
 
 void TableChrome::UpdateGirlDealer() {
@@ -60,15 +60,15 @@ void TableChrome::OnDealerChanged() {
         if (IPlayer* human = game->GetMainPlayer(); human && human->money) human->money->SetTotal(UserProfile::GetMoney());
 }
 
-void TableChrome::ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward) {
+void TableChrome::ShowRate(std::function<void()> onClose, std::function<void(int32_t)> callbackReward) {
     if (!ratePanel) {
         Log::Error("the table has no rate dialog; the prompt is skipped");
-        if (callack) callack();
+        if (onClose) onClose();
         return;
     }
     ratePanel->ShowDialog();
     ratePanel->callbackReward = std::move(callbackReward);
-    ratePanel->callbackClose = std::move(callack);
+    ratePanel->callbackClose = std::move(onClose);
 }
 
 void TableChrome::Toggle(Node* panel) {
@@ -79,32 +79,32 @@ void TableChrome::LeaveTable() {
     if (Engine* engine = Engine::Current()) engine->LoadScreen(0);
 }
 
-void TableChrome::_ClickSettingBtn() {
+void TableChrome::OnSettingsPressed() {
     Toggle(settingPanel);
     SoundManager::ClickBtn();
 }
 
-void TableChrome::_ClickBackBtn() {
+void TableChrome::OnBackPressed() {
     Toggle(backPanel);
     SoundManager::ClickBtn();
 }
 
-void TableChrome::_ClickYesBtn() {
+void TableChrome::OnYesPressed() {
     SoundManager::ClickBtn();
     LeaveTable();
 }
 
-void TableChrome::_ClickNoBtn() {
+void TableChrome::OnNoPressed() {
     if (backPanel) backPanel->SetActive(false);
     SoundManager::ClickBtn();
 }
 
-void TableChrome::_ClickOkBtn() {
+void TableChrome::OnOkPressed() {
     SoundManager::ClickBtn();
     LeaveTable();
 }
 
-void TableChrome::_ClickRuleBtn() {
+void TableChrome::OnRulesPressed() {
     SoundManager::ClickBtn();
     if (rulePanel) rulePanel->ShowDialog();
 }

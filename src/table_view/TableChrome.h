@@ -38,7 +38,7 @@ public:
 
     Node* settingPanel = nullptr;
     Node* backPanel = nullptr;
-    Node* notifiPanel = nullptr;
+    Node* noticePanel = nullptr;
     // The banner; its width follows its text.
     Node* rectBranchPanel = nullptr;
     Image* imgTable = nullptr;
@@ -59,20 +59,20 @@ public:
     // An empty text changes nothing.
     void SetBranchText(const std::string& text);
     void OffBranchText();
-    void ShowNotifi();
+    void ShowNotice();
     void UpdateGirlDealer();
     // After a choice in the dealer dialog: the new portrait, and the human's stack follows the stored
     // balance, so a portrait bought at the table lowers the stack on the spot.
     void OnDealerChanged();
     // Without a rate dialog the prompt counts as closed at once, so the table goes on.
-    void ShowRate(std::function<void()> callack, std::function<void(int32_t)> callbackReward);
+    void ShowRate(std::function<void()> onClose, std::function<void(int32_t)> callbackReward);
 
-    void _ClickSettingBtn();
-    void _ClickBackBtn();
-    void _ClickYesBtn();
-    void _ClickNoBtn();
-    void _ClickOkBtn();
-    void _ClickRuleBtn();
+    void OnSettingsPressed();
+    void OnBackPressed();
+    void OnYesPressed();
+    void OnNoPressed();
+    void OnOkPressed();
+    void OnRulesPressed();
     void OnRankingsPressed();
 
     void Awake() override;

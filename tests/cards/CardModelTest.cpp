@@ -31,7 +31,7 @@ TEST(CardModelDeck, AFreshDeckHoldsTheFiftyTwoCardsInOrder) {
     EXPECT_EQ(records.size(), 52u);
     EXPECT_EQ(DeckIds().substr(0, 16), "2_1 2_2 2_3 2_4 ");
     EXPECT_EQ(CardModel::GetNumCardGot(), 0);
-    EXPECT_TRUE(CardModel::EmplyList()) << "true while the deck holds a card";
+    EXPECT_TRUE(CardModel::HasCards()) << "true while the deck holds a card";
     EXPECT_TRUE(log.Contains("Done Spawn List Cards"));
 }
 
@@ -52,7 +52,7 @@ TEST(CardModelDeck, DrawsEveryCardOnceAtRandomThenNone) {
     EXPECT_EQ(drawn.size(), 52u);
     EXPECT_NE(inDrawOrder, inDeckOrder) << "drawn at random, not in deck order";
     EXPECT_EQ(CardModel::GetCard(), nullptr);
-    EXPECT_FALSE(CardModel::EmplyList());
+    EXPECT_FALSE(CardModel::HasCards());
     CardModel::SpawnListCard();
     EXPECT_EQ(CardModel::GetNumCardNotGot(), 52) << "every hand starts from a full deck";
 }
@@ -61,26 +61,26 @@ class CardModelPictures : public EngineTest {};
 
 TEST_F(CardModelPictures, HoldTheBackAndEveryFaceOnceHoweverOftenLoaded) {
     LogCapture log;
-    CardModel::LoadDicSpites();
-    CardModel::LoadDicSpites();
+    CardModel::LoadDicSprites();
+    CardModel::LoadDicSprites();
     EXPECT_EQ(CardModel::dicSprite.size(), 53u);
-    ASSERT_NE(CardModel::GetSpite("0_0"), nullptr);
-    EXPECT_EQ(CardModel::GetSpite("0_0")->Name(), "0_0");
-    ASSERT_NE(CardModel::GetSpite("14_4"), nullptr);
-    EXPECT_EQ(CardModel::GetSpite("14_4")->Name(), "14_4");
-    EXPECT_EQ(CardModel::GetSpite("1_1"), nullptr);
+    ASSERT_NE(CardModel::GetSprite("0_0"), nullptr);
+    EXPECT_EQ(CardModel::GetSprite("0_0")->Name(), "0_0");
+    ASSERT_NE(CardModel::GetSprite("14_4"), nullptr);
+    EXPECT_EQ(CardModel::GetSprite("14_4")->Name(), "14_4");
+    EXPECT_EQ(CardModel::GetSprite("1_1"), nullptr);
     EXPECT_TRUE(log.Contains("Done Load Dic Sprites"));
 }
 
 TEST_F(CardModelPictures, AnIdKeepsItsFirstPictureAndAMissingOneIsStoredAsMissing) {
-    CardModel::LoadDicSpites();
-    const PictureRef ace = CardModel::GetSpite("14_1");
-    CardModel::AddSprite("14_1", CardModel::GetSpite("2_1"));
-    EXPECT_EQ(CardModel::GetSpite("14_1"), ace);
+    CardModel::LoadDicSprites();
+    const PictureRef ace = CardModel::GetSprite("14_1");
+    CardModel::AddSprite("14_1", CardModel::GetSprite("2_1"));
+    EXPECT_EQ(CardModel::GetSprite("14_1"), ace);
     EXPECT_EQ(CardModel::LoadSprite("no_such_card"), nullptr);
     CardModel::AddSprite("no_such_card", nullptr);
     EXPECT_EQ(CardModel::dicSprite.count("no_such_card"), 1u);
-    EXPECT_EQ(CardModel::GetSpite("no_such_card"), nullptr);
+    EXPECT_EQ(CardModel::GetSprite("no_such_card"), nullptr);
 }
 
 bool ShowsFourColorFaces() {
@@ -93,17 +93,17 @@ bool ShowsFourColorFaces() {
 
 TEST_F(CardModelPictures, TheFourColorSettingLoadsTheFourColorFacesWithTheSameBack) {
     EXPECT_FALSE(CardModel::IsFourColorDeck()) << "off for a player who never chose";
-    CardModel::LoadDicSpites();
+    CardModel::LoadDicSprites();
     EXPECT_FALSE(ShowsFourColorFaces());
-    EXPECT_EQ(CardModel::GetSpite("14_4"), Resources::Load("Sprites/Cards/14_4"));
+    EXPECT_EQ(CardModel::GetSprite("14_4"), Resources::Load("Sprites/Cards/14_4"));
     CardModel::SetFourColorDeck(true);
     EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 1);
     EXPECT_TRUE(ShowsFourColorFaces()) << "switching reloads the pictures the table holds";
-    CardModel::LoadDicSpites();
+    CardModel::LoadDicSprites();
     EXPECT_TRUE(ShowsFourColorFaces()) << "the next table screen loads the chosen deck";
     CardModel::SetFourColorDeck(false);
     EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 0);
-    EXPECT_EQ(CardModel::GetSpite("14_4"), Resources::Load("Sprites/Cards/14_4"));
+    EXPECT_EQ(CardModel::GetSprite("14_4"), Resources::Load("Sprites/Cards/14_4"));
 }
 
 // The colour at the middle of a face's big pip, from the generated file itself.

@@ -19,7 +19,7 @@ protected:
         Node* node = engine().ScreenRoot()->CreateChild("Card");
         view = node->AddComponent<::CardView>();
         view->imgCard = node->AddComponent<Image>();
-        CardModel::LoadDicSpites();
+        CardModel::LoadDicSprites();
         CardModel::SpawnListCard();
     }
     bool Shown() const { return view->imgCard->GetNode()->ActiveSelf(); }
@@ -28,20 +28,20 @@ protected:
 TEST_F(CardViewTest, StartsWithAnEmptyCardAndDealsOneFromTheDeckFaceDown) {
     EXPECT_EQ(view->CARD->value, 0);
     EXPECT_EQ(view->CARD->id, "");
-    view->OffSpite();
+    view->OffSprite();
     view->SpawnCard();
     ASSERT_NE(view->CARD, nullptr);
     EXPECT_EQ(CardModel::GetNumCardNotGot(), 51);
-    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID));
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSprite(CardModel::BACK_ID));
     EXPECT_TRUE(Shown());
     view->LoadSprite();
-    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(view->CARD->id));
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSprite(view->CARD->id));
 }
 
 TEST_F(CardViewTest, AHiddenCardStaysHiddenWhenItsFaceIsLoaded) {
     view->SpawnCard();
     view->OffWin();
-    view->OffSpite();
+    view->OffSprite();
     EXPECT_FALSE(Shown());
     EXPECT_EQ(view->imgCard->GetColor(), Color::White()) << "hiding resets the tint";
     view->LoadSprite();
@@ -54,7 +54,7 @@ TEST_F(CardViewTest, ShowsAGivenCardFaceUpAndDimsAndLightsIt) {
     CardRef king = CardModel::listCard[44];
     view->SpawnCard(king);
     EXPECT_EQ(view->CARD, king);
-    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite("13_1"));
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSprite("13_1"));
     view->OffWin();
     EXPECT_EQ(view->imgCard->GetColor(), DIMMED);
     view->OnWin();
@@ -67,12 +67,12 @@ TEST_F(CardViewTest, FollowsADeckSwitchedWhileItLiesOnTheTable) {
     Tick();
     CardModel::SetFourColorDeck(true);
     Tick();
-    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite("13_1"));
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSprite("13_1"));
     EXPECT_EQ(view->imgCard->GetPicture(), Resources::Load("Sprites/CardsFourColor/13_1"));
     view->SpawnCard();
     CardModel::SetFourColorDeck(false);
     Tick();
-    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID)) << "a card face down stays so";
+    EXPECT_EQ(view->imgCard->GetPicture(), CardModel::GetSprite(CardModel::BACK_ID)) << "a card face down stays so";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ inline int RankByPlainRules(const std::vector<CardRef>& cards, std::vector<CardR
     if (cards.size() < 5) return 0;
     const std::vector<CardRef> byValue = R::SortValueInList(cards);
     const std::vector<CardRef> bySuit = R::SortSuitInList(cards);
-    const std::vector<CardRef> distinct = R::SortDuplicatetInList(byValue);
+    const std::vector<CardRef> distinct = R::SortDuplicateInList(byValue);
     if (R::CheckRoyalFlush(bySuit, poker)) return 10;
     if (R::CheckStraightFlush(bySuit, poker)) return 9;
     if (R::CheckFourOfAKind(byValue, poker)) return 8;

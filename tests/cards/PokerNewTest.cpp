@@ -147,7 +147,7 @@ TEST(PokerNewCompare, GetHightCardRanksWithoutStoringTheCategory) {
     EXPECT_EQ(seat.branch, "Pair");
     EXPECT_EQ(Ids(seat.poker), "3_3 9_4 12_1 7_1 7_2");
     seat.AddListCard(MakeCards("7_3 12_2"));
-    EXPECT_EQ(seat.GetHightCard(), 7);
+    EXPECT_EQ(seat.Evaluate(), 7);
     EXPECT_EQ(Ids(seat.poker), "12_1 12_2 7_3 7_2 7_1") << "the best five is replaced";
     EXPECT_EQ(seat.hand, 2);
     EXPECT_EQ(seat.branch, "Pair");
@@ -169,7 +169,7 @@ protected:
             view->imgCard = node->AddComponent<Image>();
             seat->listCard.push_back(view);
         }
-        CardModel::LoadDicSpites();
+        CardModel::LoadDicSprites();
         CardModel::SpawnListCard();
     }
 };
@@ -184,7 +184,7 @@ TEST_F(PokerNewSeat, DealsTwoCardsFromTheDeckFaceDownAndForgetsTheLastHand) {
     EXPECT_EQ(CardModel::GetNumCardNotGot(), 50);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(seat->listCard[i]->CARD, seat->listCardType[i]);
-        EXPECT_EQ(seat->listCard[i]->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID));
+        EXPECT_EQ(seat->listCard[i]->imgCard->GetPicture(), CardModel::GetSprite(CardModel::BACK_ID));
     }
     Advance(0.15f);
     EXPECT_FLOAT_EQ(seat->listCard[0]->GetNode()->LocalScale().x, 0.3f) << "the backs shrink over 0.1 s";
@@ -195,10 +195,10 @@ TEST_F(PokerNewSeat, TheHumansCardsTurnFaceUpAtFullSizeATenthOfASecondAfterTheDe
     seat->ShowCards(Vec3(0.3f, 0.3f, 0));
     CardView* first = seat->listCard[0];
     Advance(0.05f);
-    EXPECT_EQ(first->imgCard->GetPicture(), CardModel::GetSpite(CardModel::BACK_ID)) << "still growing";
+    EXPECT_EQ(first->imgCard->GetPicture(), CardModel::GetSprite(CardModel::BACK_ID)) << "still growing";
     Advance(0.1f);
     EXPECT_FLOAT_EQ(first->GetNode()->LocalScale().x, 1.0f);
-    EXPECT_EQ(first->imgCard->GetPicture(), CardModel::GetSpite(first->CARD->id));
+    EXPECT_EQ(first->imgCard->GetPicture(), CardModel::GetSprite(first->CARD->id));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(PokerRule2Test, WindowsAndRunsFollowTheirListOrder) {
     const std::vector<CardRef> byValue = PokerRule2::SortValueInList(MakeCards("9_2 3_1 9_1 14_4 9_3 3_2 5_1"));
     EXPECT_EQ(Ids(byValue), "3_1 3_2 5_1 9_1 9_2 9_3 14_4");
     EXPECT_EQ(Ids(PokerRule2::SortSuitInList(byValue)), "3_1 5_1 9_1 3_2 9_2 9_3 14_4");
-    EXPECT_EQ(Ids(PokerRule2::SortDuplicatetInList(byValue)), "3_1 5_1 9_1 14_4");
+    EXPECT_EQ(Ids(PokerRule2::SortDuplicateInList(byValue)), "3_1 5_1 9_1 14_4");
     EXPECT_EQ(PokerRule2::GetIndexSame(byValue, 3), 3);
     EXPECT_EQ(PokerRule2::GetIndexSame(byValue, 2), 4) << "the top two of the highest value with two";
     EXPECT_EQ(PokerRule2::GetIndexSame(byValue, 4), -1);

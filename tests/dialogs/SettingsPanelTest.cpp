@@ -127,7 +127,7 @@ TEST_F(Settings, TheChosenSpeedIsStoredAndLitAndEachOpeningShowsTheStoredOne) {
 }
 
 TEST_F(Settings, TheFourColourSwitchTurnsTheTablesDeckAndItsPreviewOverAndBack) {
-    CardModel::LoadDicSpites();
+    CardModel::LoadDicSprites();
     Show(settings);
     EXPECT_EQ(settings->fourColorText->GetText(), "Off");
     EXPECT_EQ(settings->deckPreview[3]->GetPicture(), Resources::Load("Sprites/Cards/14_1"));
@@ -136,10 +136,10 @@ TEST_F(Settings, TheFourColourSwitchTurnsTheTablesDeckAndItsPreviewOverAndBack) 
     EXPECT_EQ(settings->fourColorText->GetText(), "On");
     EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOn);
     EXPECT_EQ(settings->deckPreview[3]->GetPicture(), Resources::Load("Sprites/CardsFourColor/14_1"));
-    EXPECT_EQ(CardModel::GetSpite("14_1"), Resources::Load("Sprites/CardsFourColor/14_1")) << "the table's deck too";
+    EXPECT_EQ(CardModel::GetSprite("14_1"), Resources::Load("Sprites/CardsFourColor/14_1")) << "the table's deck too";
     Tap(settings->GetNode(), "FourColor");
     EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 0);
     EXPECT_EQ(settings->fourColorText->GetText(), "Off");
     EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOff);
-    EXPECT_EQ(CardModel::GetSpite("14_1"), Resources::Load("Sprites/Cards/14_1"));
+    EXPECT_EQ(CardModel::GetSprite("14_1"), Resources::Load("Sprites/Cards/14_1"));
 }

@@ -67,7 +67,7 @@ TEST_F(SeatManagement, TheHumanBelowTwentySmallBlindsStopsTheTableWithNoBotMovin
     const int32_t hands = Game().numGame;
 
     Advance(2.1f);
-    EXPECT_TRUE(Controller().notifiPanel->ActiveSelf());
+    EXPECT_TRUE(Controller().noticePanel->ActiveSelf());
     EXPECT_FALSE(Controller().backPanel->ActiveSelf());
     EXPECT_EQ(Seated(), seated);
     EXPECT_EQ(Manager().listPlayerNew, free);
@@ -79,7 +79,7 @@ TEST_F(SeatManagement, TheHumanBelowTwentySmallBlindsStopsTheTableWithNoBotMovin
     EXPECT_FALSE(dealt) << "no further hand starts";
     EXPECT_EQ(Game().numGame, hands);
     EXPECT_EQ(UserProfile::GetMoney(), 20 * smallBlind - 1);
-    EXPECT_TRUE(Controller().notifiPanel->ActiveSelf());
+    EXPECT_TRUE(Controller().noticePanel->ActiveSelf());
 }
 
 TEST_F(SeatManagement, ABotThatLeavesAndIsPickedAgainInTheSameCheckPlaysTheNextHand) {

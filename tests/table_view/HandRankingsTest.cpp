@@ -45,7 +45,7 @@ TEST_F(HandRankings, ListsTheTenKindsStrongestFirstEachWithAnExampleOfItsKindInT
         EXPECT_EQ(MadeHand::Of(CardsOf(Panel().examples, row)).category, shown.category) << "the example is that kind";
         for (size_t i = 0; i < 5; ++i) {
             const CardView* card = Panel().examples[row * 5 + i];
-            EXPECT_EQ(card->imgCard->GetPicture(), CardModel::GetSpite(card->CARD->id));
+            EXPECT_EQ(card->imgCard->GetPicture(), CardModel::GetSprite(card->CARD->id));
         }
     }
 }

@@ -86,8 +86,8 @@ TEST_F(TableScreen, TheBackButtonTogglesTheConfirmationAndYesLeavesKeepingTheBal
 
 TEST_F(TableScreen, TheNoticeOkLeavesTheTable) {
     OpenTable();
-    Controller().ShowNotifi();
-    EXPECT_TRUE(Controller().notifiPanel->ActiveSelf());
+    Controller().ShowNotice();
+    EXPECT_TRUE(Controller().noticePanel->ActiveSelf());
     Tap("OkBtn");
     Tick();
     EXPECT_EQ(engine().ScreenIndex(), 0);
