@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+#include "cards/HandEvaluator.h"
 #include "cards/CardType.h"
 #include "cards/PokerRule2.h"
 
@@ -65,4 +69,22 @@ inline int RankByPlainRules(const std::vector<CardRef>& cards, std::vector<CardR
     if (R::CheckPair(byValue, poker)) return 2;
     poker = R::GetList5Card(byValue, int(byValue.size()) - 5);
     return 1;
+}
+
+// Deck index 0 to 51 (4 * (value - 2) + suit - 1) as the core reads a card.
+inline HandEvaluator::Card CoreCard(int index) { return {uint8_t(2 + index / 4), uint8_t(1 + index % 4)}; }
+
+// Calls visit(hand) with every hand of N different deck indices, each in ascending order, until visit
+// returns false.
+template <int N, class Visit>
+void ForEveryHand(Visit visit) {
+    std::array<int, N> hand;
+    std::iota(hand.begin(), hand.end(), 0);
+    while (visit(std::as_const(hand))) {
+        int i = N - 1;
+        while (i >= 0 && hand[i] == 52 - N + i) --i;
+        if (i < 0) return;
+        ++hand[i];
+        for (int j = i + 1; j < N; ++j) hand[j] = hand[j - 1] + 1;
+    }
 }

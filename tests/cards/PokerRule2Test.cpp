@@ -176,23 +176,6 @@ constexpr int64_t FIVE_CARD_COUNTS[11] = {0, 1302540, 1098240, 123552, 54912, 10
 constexpr int64_t SEVEN_CARD_COUNTS[11] = {0,       23294460, 58627800, 31433400, 6461620, 6180020,
                                            4047644, 3473184,  224848,   37260,    4324};
 
-HandEvaluator::Card CoreCard(int index) { return {uint8_t(2 + index / 4), uint8_t(1 + index % 4)}; }
-
-// Calls visit(hand) with every hand of N different deck indices, each in ascending order, until visit
-// returns false.
-template <int N, class Visit>
-void ForEveryHand(Visit visit) {
-    std::array<int, N> hand;
-    std::iota(hand.begin(), hand.end(), 0);
-    while (visit(std::as_const(hand))) {
-        int i = N - 1;
-        while (i >= 0 && hand[i] == 52 - N + i) --i;
-        if (i < 0) return;
-        ++hand[i];
-        for (int j = i + 1; j < N; ++j) hand[j] = hand[j - 1] + 1;
-    }
-}
-
 TEST(HeavyEvaluatorCensus, EveryFiveCardHandRanksAsThePlainRulesRankIt) {
     const std::vector<CardRef> deck = FullDeck();
     int64_t counts[11] = {};
