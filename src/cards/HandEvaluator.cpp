@@ -137,18 +137,8 @@ OutcomeBytes OutcomeOfCounts(const int (&counts)[RANKS]) {
 }
 
 // A rank's share of the rank counts' hash, one per rank: the hash of a hand is the sum of its cards'
-// shares. They are random numbers (from `seed`) with the low 16 bits clear, where the suit counters go.
+// shares.
 using HashShares = std::array<uint64_t, RANKS>;
-HashShares MakeHashShares(uint64_t seed) {
-    HashShares shares;
-    for (uint64_t& share : shares) {
-        uint64_t z = (seed += 0x9E3779B97F4A7C15u);  // splitmix64
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        share = (z ^ (z >> 31)) & ~uint64_t(0xFFFF);
-    }
-    return shares;
-}
 
 struct Entry {
     uint64_t hash;
@@ -171,39 +161,13 @@ void CollectOutcomes(int cards, int (&counts)[RANKS], int rank, const HashShares
     counts[rank] = 0;
 }
 
-// Fills a table through a perfect hash: a hand's hash picks its bucket (the top bits) and its slot
-// (bits from 32 up); each bucket's displacement, searched here, moves all its hands' slots onto free
-// ones. Buckets are placed largest first, while the table is still empty. False when some bucket finds
-// no displacement: these shares do not spread the hands well enough. `idOf` numbers the outcomes.
+// Fills a table through its perfect hash; false when these shares do not spread the hands well enough.
+// `idOf` numbers the outcomes.
 template <class Table, class IdOf>
 bool PlaceOutcomes(Table& table, const std::vector<Entry>& entries, IdOf idOf) {
-    constexpr int bucketShift = 64 - Table::BUCKET_BITS;
-    constexpr uint32_t slotMask = (1u << Table::SLOT_COUNT_BITS) - 1;
-    std::vector<std::vector<uint64_t>> buckets(size_t(1) << Table::BUCKET_BITS);
-    for (const Entry& entry : entries) buckets[entry.hash >> bucketShift].push_back(entry.hash);
-    std::vector<size_t> order(buckets.size());
-    for (size_t b = 0; b < order.size(); ++b) order[b] = b;
-    std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) { return buckets[x].size() > buckets[y].size(); });
-
-    std::vector<bool> taken(slotMask + 1, false);
-    std::vector<uint32_t> slots;
-    auto fits = [&](const std::vector<uint64_t>& hashes, uint32_t displacement) {
-        slots.clear();
-        for (uint64_t hash : hashes) {
-            uint32_t slot = (uint32_t(hash >> 32) ^ displacement) & slotMask;
-            if (taken[slot] || std::find(slots.begin(), slots.end(), slot) != slots.end()) return false;
-            slots.push_back(slot);
-        }
-        return true;
-    };
-    for (size_t b : order) {
-        if (buckets[b].empty()) break;
-        uint32_t displacement = 0;
-        while (displacement <= slotMask && !fits(buckets[b], displacement)) ++displacement;
-        if (displacement > slotMask) return false;
-        table.displacement[b] = uint16_t(displacement);
-        for (uint32_t slot : slots) taken[slot] = true;
-    }
+    std::vector<PerfectHash::Key> keys;
+    for (const Entry& entry : entries) keys.push_back(Table::KeyOf(entry.hash));
+    if (!PerfectHash::Place(keys, Table::SLOT_COUNT_BITS, table.displacement)) return false;
     for (const Entry& entry : entries) table.outcome[table.Slot(entry.hash)] = idOf(entry.outcome);
     return true;
 }
@@ -262,7 +226,7 @@ void HandEvaluator::FillTables(Tables& tables) {
     // served; the loop only guards a change of the tables' sizes.
     HashShares shares;
     for (uint64_t seed = 1;; ++seed) {
-        shares = MakeHashShares(seed);
+        PerfectHash::RandomShares(seed, shares);
         if (FillOutcomes(tables.five, 5, shares, idOf) && FillOutcomes(tables.six, 6, shares, idOf) &&
             FillOutcomes(tables.seven, 7, shares, idOf))
             break;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include "cards/PerfectHash.h"
 #if defined(__SSSE3__)
 #include <tmmintrin.h>
 #elif defined(__ARM_NEON)
@@ -109,6 +110,8 @@ private:
         uint16_t displacement[1 << BUCKET_BITS] = {};
         uint8_t outcome[1 << SLOT_BITS] = {};  // an index into Tables::outcomes
 
+        // The bucket is the hash's top bits, the slot its bits from 32 up.
+        static PerfectHash::Key KeyOf(uint64_t hash) { return {uint32_t(hash >> (64 - BUCKET_BITS)), uint32_t(hash >> 32)}; }
         uint32_t Slot(uint64_t hash) const {
             return (uint32_t(hash >> 32) ^ displacement[hash >> (64 - BUCKET_BITS)]) & ((1u << SLOT_BITS) - 1);
         }
