@@ -1,0 +1,94 @@
+#pragma once
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <span>
+
+// The strength of a seven-card hand as one number: higher wins, equal ties, and the category (the
+// core's HandEvaluator::HIGH_CARD to ROYAL_FLUSH) is its top bits. It ranks exactly as the core and
+// the seat hand compare hands, but without finding the best five, which only the banner and the
+// winner highlight need: equity runs and the bots rank millions of hands and only ask who wins.
+//
+// Cards are indices 0 to 51: 4 * (value - 2) + (suit - 1), so the 2 of suit 1 is 0 and the ace of suit
+// 4 is 51. PartialHand adds cards one at a time, for runs that share a board.
+//
+// Ranking reads tables built once for the whole program; an object of this class exists only once
+// they are built, so ranking never has to ask (asking cost a tenth of a ranking).
+class HandStrength {
+public:
+    // Builds the tables if they are not built yet (a few milliseconds).
+    HandStrength() { Prepare(); }
+
+    static constexpr int CARDS = 7;
+    static constexpr int DECK = 52;
+    static constexpr int CATEGORY_SHIFT = 12;
+
+    static constexpr uint8_t Index(int value, int suit) { return uint8_t(4 * (value - 2) + suit - 1); }
+    static constexpr int CategoryOf(int strength) { return strength >> CATEGORY_SHIFT; }
+
+    // Seven different cards, in any order.
+    int Of(std::span<const uint8_t, CARDS> cards) const;
+
+    static void Prepare();
+
+private:
+    friend class PartialHand;
+
+    // How it works. Each card's key is a random share of its rank plus a step of its suit's counter in
+    // the low 16 bits (the shares leave them clear), so the sum of a hand's keys is a hash of how many
+    // cards of each rank it holds, with the number of cards of each suit beside it. The counters start at
+    // 3, so a suit holding five cards or more sets the top bit of its counter. Without a flush (97 % of
+    // seven-card hands) the strength depends only on the rank counts: a perfect hash over the 49,205 ways
+    // seven cards fall on the ranks leads to it. With a flush it depends only on the ranks of the flush
+    // suit, which index a table of their own. Both tables are filled once from the core's own ranking.
+    static constexpr uint64_t KEY_START = 0x3333;
+    static constexpr uint32_t FLUSH_TOPS = 0x8888;
+    static constexpr int RANKS = 13;
+    static constexpr uint32_t ALL_RANKS = (1u << RANKS) - 1;
+    // The slot is the hash's top 16 bits and the bucket the 12 bits below the low word's top: both come
+    // out with one shift and no mask, and the displacements are stored as full words so that the slot
+    // needs no mask after them either.
+    static constexpr int BUCKET_BITS = 12;
+    static constexpr int BUCKET_SHIFT = 32 - BUCKET_BITS;
+    static constexpr int SLOT_BITS = 16;
+    static constexpr int SLOT_SHIFT = 64 - SLOT_BITS;
+
+    struct Tables {
+        uint64_t cardKey[DECK] = {};
+        uint64_t suitRanks[DECK] = {};  // the card's rank bit, in 16 bits per suit
+        uint32_t displacement[1 << BUCKET_BITS] = {};
+        uint16_t byRanks[1 << SLOT_BITS] = {};  // by slot of the rank counts' hash
+        uint16_t flush[1 << RANKS] = {};        // by the ranks of the flush suit
+    };
+
+    // A fixed object built once, by whichever call comes first, so the hot path reads no pointer.
+    static Tables tables_;
+    static std::atomic<bool> built_;
+    static const Tables& GetTables() {
+        if (!built_.load(std::memory_order_acquire)) [[unlikely]] BuildTables();
+        return tables_;
+    }
+    static void BuildTables();
+    static void FillTables();
+
+    static uint32_t SlotOf(uint64_t key) { return uint32_t(key >> SLOT_SHIFT) ^ tables_.displacement[uint32_t(key) >> BUCKET_SHIFT]; }
+    static int OfRanks(uint64_t key) { return tables_.byRanks[SlotOf(key)]; }
+    static int FlushSuit(uint32_t flushTops) { return std::countr_zero(flushTops) / 4; }
+};
+
+// Inline: a call would cost as much as a third of a ranking.
+[[gnu::always_inline]] inline int HandStrength::Of(std::span<const uint8_t, CARDS> cards) const {
+    uint64_t key = KEY_START;
+#pragma GCC unroll 7
+    for (uint8_t card : cards) key += tables_.cardKey[card];
+    // The flush suit's ranks are gathered from the cards only when there is one, so the common path
+    // adds one word per card instead of two.
+    if (uint32_t flush = uint32_t(key) & FLUSH_TOPS) [[unlikely]] {
+        const int suit = FlushSuit(flush);
+        uint32_t ranks = 0;
+#pragma GCC unroll 7
+        for (uint8_t card : cards) ranks |= uint32_t((card & 3) == suit) << (card >> 2);
+        return tables_.flush[ranks];
+    }
+    return OfRanks(key);
+}
