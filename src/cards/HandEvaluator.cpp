@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -198,17 +197,6 @@ int FlushRanks(uint32_t inSuit, std::array<int, BEST>& ranks) {
 }
 
 }  // namespace
-
-HandEvaluator::Tables HandEvaluator::tables_;
-std::atomic<bool> HandEvaluator::built_{false};
-
-void HandEvaluator::BuildTables() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        FillTables(tables_);
-        built_.store(true, std::memory_order_release);
-    });
-}
 
 void HandEvaluator::FillTables(Tables& tables) {
     std::map<OutcomeBytes, uint8_t> ids;

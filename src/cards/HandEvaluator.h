@@ -1,12 +1,12 @@
 #pragma once
 #include <array>
-#include <atomic>
 #include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include "cards/BuiltOnce.h"
 #include "cards/PerfectHash.h"
 #if defined(__SSSE3__)
 #include <tmmintrin.h>
@@ -142,14 +142,7 @@ private:
         }
     };
 
-    // Built once, by whichever call comes first; a fixed object, so the hot path reads no pointer.
-    static Tables tables_;
-    static std::atomic<bool> built_;
-    static const Tables& GetTables() {
-        if (!built_.load(std::memory_order_acquire)) [[unlikely]] BuildTables();
-        return tables_;
-    }
-    static void BuildTables();
+    static const Tables& GetTables() { return BuiltOnce<Tables>::Get<&FillTables>(); }
     static void FillTables(Tables& tables);
 
     template <int COUNT>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <vector>
 #include "cards/HandEvaluator.h"
 #include "cards/PerfectHash.h"
@@ -85,21 +84,9 @@ private:
 
 }  // namespace
 
-HandStrength::Tables HandStrength::tables_;
-std::atomic<bool> HandStrength::built_{false};
+void HandStrength::Prepare() { BuiltOnce<Tables>::Get<&FillTables>(); }
 
-void HandStrength::BuildTables() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        FillTables();
-        built_.store(true, std::memory_order_release);
-    });
-}
-
-void HandStrength::Prepare() { GetTables(); }
-
-void HandStrength::FillTables() {
-    Tables& tables = tables_;
+void HandStrength::FillTables(Tables& tables) {
     std::vector<RankCounts> patterns;
     RankCounts none{};
     CollectCounts(CARDS, none, 0, patterns);
@@ -126,7 +113,7 @@ void HandStrength::FillTables() {
         if (PerfectHash::Place(keys, SLOT_BITS, displacement)) break;
     }
     std::copy(displacement.begin(), displacement.end(), tables.displacement);
-    for (size_t i = 0; i < patterns.size(); ++i) tables.byRanks[SlotOf(hashes[i])] = strengthOf(orders[i]);
+    for (size_t i = 0; i < patterns.size(); ++i) tables.byRanks[SlotOf(tables, hashes[i])] = strengthOf(orders[i]);
 
     for (int card = 0; card < DECK; ++card) {
         const int rank = card / SUITS, suit = card % SUITS;

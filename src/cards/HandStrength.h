@@ -1,5 +1,5 @@
 #pragma once
-#include <atomic>
+#include "cards/BuiltOnce.h"
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -61,18 +61,14 @@ private:
         uint16_t flush[1 << RANKS] = {};        // by the ranks of the flush suit
     };
 
-    // A fixed object built once, by whichever call comes first, so the hot path reads no pointer.
-    static Tables tables_;
-    static std::atomic<bool> built_;
-    static const Tables& GetTables() {
-        if (!built_.load(std::memory_order_acquire)) [[unlikely]] BuildTables();
-        return tables_;
-    }
-    static void BuildTables();
-    static void FillTables();
+    static void FillTables(Tables& tables);
+    // Only once Prepare has run: every HandStrength and PartialHand made sure of it.
+    static const Tables& Ready() { return BuiltOnce<Tables>::Built(); }
 
-    static uint32_t SlotOf(uint64_t key) { return uint32_t(key >> SLOT_SHIFT) ^ tables_.displacement[uint32_t(key) >> BUCKET_SHIFT]; }
-    static int OfRanks(uint64_t key) { return tables_.byRanks[SlotOf(key)]; }
+    static uint32_t SlotOf(const Tables& tables, uint64_t key) {
+        return uint32_t(key >> SLOT_SHIFT) ^ tables.displacement[uint32_t(key) >> BUCKET_SHIFT];
+    }
+    static int OfRanks(uint64_t key) { return Ready().byRanks[SlotOf(Ready(), key)]; }
     static int FlushSuit(uint32_t flushTops) { return std::countr_zero(flushTops) / 4; }
 };
 
@@ -80,7 +76,7 @@ private:
 [[gnu::always_inline]] inline int HandStrength::Of(std::span<const uint8_t, CARDS> cards) const {
     uint64_t key = KEY_START;
 #pragma GCC unroll 7
-    for (uint8_t card : cards) key += tables_.cardKey[card];
+    for (uint8_t card : cards) key += Ready().cardKey[card];
     // The flush suit's ranks are gathered from the cards only when there is one, so the common path
     // adds one word per card instead of two.
     if (uint32_t flush = uint32_t(key) & FLUSH_TOPS) [[unlikely]] {
@@ -88,7 +84,7 @@ private:
         uint32_t ranks = 0;
 #pragma GCC unroll 7
         for (uint8_t card : cards) ranks |= uint32_t((card & 3) == suit) << (card >> 2);
-        return tables_.flush[ranks];
+        return Ready().flush[ranks];
     }
     return OfRanks(key);
 }

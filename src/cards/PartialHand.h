@@ -13,7 +13,7 @@ public:
 
     // The card must not be in the hand already.
     [[nodiscard]] PartialHand operator+(uint8_t card) const {
-        const HandStrength::Tables& tables = HandStrength::tables_;
+        const HandStrength::Tables& tables = HandStrength::Ready();
         return PartialHand(key_ + tables.cardKey[card], suitRanks_ + tables.suitRanks[card]);
     }
     PartialHand& operator+=(uint8_t card) { return *this = *this + card; }
@@ -25,7 +25,7 @@ public:
     // The hand's HandStrength; it must hold exactly seven cards.
     [[nodiscard]] int Strength() const {
         if (uint32_t flush = uint32_t(key_) & HandStrength::FLUSH_TOPS) [[unlikely]]
-            return HandStrength::tables_.flush[(suitRanks_ >> (16 * HandStrength::FlushSuit(flush))) & HandStrength::ALL_RANKS];
+            return HandStrength::Ready().flush[(suitRanks_ >> (16 * HandStrength::FlushSuit(flush))) & HandStrength::ALL_RANKS];
         return HandStrength::OfRanks(key_);
     }
 
