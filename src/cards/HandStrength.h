@@ -45,10 +45,10 @@ private:
     static constexpr uint32_t FLUSH_TOPS = 0x8888;
     static constexpr int RANKS = 13;
     static constexpr uint32_t ALL_RANKS = (1u << RANKS) - 1;
-    // The slot is the hash's top 16 bits and the bucket the 12 bits below the low word's top: both come
+    // The slot is the hash's top 16 bits and the bucket the 13 bits at the low word's top: both come
     // out with one shift and no mask, and the displacements are stored as full words so that the slot
     // needs no mask after them either.
-    static constexpr int BUCKET_BITS = 12;
+    static constexpr int BUCKET_BITS = 13;
     static constexpr int BUCKET_SHIFT = 32 - BUCKET_BITS;
     static constexpr int SLOT_BITS = 16;
     static constexpr int SLOT_SHIFT = 64 - SLOT_BITS;
