@@ -15,6 +15,11 @@ const std::vector<SimOptions::Flag>& SimOptions::Flags() {
         {"--hands", "N (hands to play, at least 1)",
          [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.hands) && o.hands > 0; }},
         {"--seed", "S (a whole number)", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+        {"--bots", "sharp-vs-classic or sharp-vs-calling",
+         [](SimOptions& o, const std::string& v) {
+             o.bots = v;
+             return v == "sharp-vs-classic" || v == "sharp-vs-calling";
+         }},
     };
     return flags;
 }

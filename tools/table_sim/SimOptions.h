@@ -9,6 +9,8 @@
 struct SimOptions {
     int64_t hands = 1000;
     uint32_t seed = 1;
+    // Empty for the game's own table; "sharp-vs-classic" or "sharp-vs-calling" for a match of bots.
+    std::string bots;
 
     // False, with the reason in `error`, for an unknown flag or a value it does not take.
     bool Parse(int argc, char** argv, std::string& error);

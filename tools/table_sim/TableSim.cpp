@@ -1,5 +1,6 @@
 #include "TableSim.h"
 #include <iterator>
+#include "HandDriver.h"
 #include "SimOptions.h"
 #include "table/HandController.h"
 #include "table/SeatManager.h"
@@ -9,8 +10,6 @@ namespace {
 constexpr int64_t STAKES[] = {10, 200, 5000, 100000};
 // A visit brings a balance of this many small blinds.
 constexpr int64_t VISIT_BLINDS = 150;
-// No hand takes this many steps; one that does has stalled.
-constexpr int MAX_STEPS_PER_HAND = 2000;
 }  // namespace
 
 TableSim::TableSim(const SimOptions& options)
@@ -48,17 +47,7 @@ bool TableSim::Run(std::string& broken) {
 
 bool TableSim::PlayHand(std::string& broken) {
     const int64_t chipsBefore = ChipsAtTable();
-    if (const CommandResult started = table_->StartHand(); !started) {
-        broken = "a hand would not start: " + started.Reason();
-        return false;
-    }
-    for (int step = 0; table_->HandInPlay(); ++step) {
-        if (step == MAX_STEPS_PER_HAND) {
-            broken = "a hand never ended";
-            return false;
-        }
-        if (!PlayStep(broken)) return false;
-    }
+    if (!HandDriver::PlayHand(*table_, [this](std::string& reason) { return PlayStep(reason); }, broken)) return false;
     ++hands_;
     return CheckAfterHand(chipsBefore, broken);
 }

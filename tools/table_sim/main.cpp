@@ -1,13 +1,46 @@
 // The table's rules played headless and fast, every hand audited; the soak test and throughput figure.
 //   table_sim --hands N --seed S
+// With --bots, two bot styles play each other instead and each style's winnings are printed.
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include "CallingBot.h"
 #include "SimOptions.h"
+#include "StyleMatch.h"
 #include "TableSim.h"
 #include "cards/HandEvaluator.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "table/ClassicBot.h"
+#include "table/SharpBot.h"
+
+namespace {
+
+void PrintStyle(const char* name, const StyleMatch::Result& result) {
+    std::printf("%s_bb100: %.2f\n", name, result.bb100);
+    std::printf("%s_bb100_ci95: %.2f %.2f\n", name, result.low, result.high);
+}
+
+// Three Sharp bots against three of the other style.
+int RunMatch(const SimOptions& options) {
+    const bool calling = options.bots == "sharp-vs-calling";
+    std::shared_ptr<BotStrategy> other = calling ? std::shared_ptr<BotStrategy>(std::make_shared<CallingBot>())
+                                                 : std::make_shared<ClassicBot>();
+    StyleMatch match(std::make_shared<SharpBot>(options.seed), other);
+    const auto start = std::chrono::steady_clock::now();
+    std::string broken;
+    const bool ok = match.Run(options.hands, broken);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("hands: %lld\n", static_cast<long long>(match.Hands()));
+    std::printf("hands_per_second: %.1f\n", seconds > 0 ? match.Hands() / seconds : 0.0);
+    PrintStyle("sharp", match.Of(0));
+    PrintStyle(calling ? "calling" : "classic", match.Of(1));
+    if (ok) return 0;
+    std::printf("broken: %s\n", broken.c_str());
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     SimOptions options;
@@ -19,6 +52,7 @@ int main(int argc, char** argv) {
     Log::SetEcho(false);
     Random::Seed(options.seed);
     HandEvaluator::Prepare();
+    if (!options.bots.empty()) return RunMatch(options);
     TableSim sim(options);
     const auto start = std::chrono::steady_clock::now();
     std::string broken;
