@@ -94,12 +94,16 @@ public:
     // matter, as they are counted out exactly as they were counted in.)
     void Count(int mine, const PartialHand& board, const Runout& runout, int64_t& wins, int64_t& ties) const {
         int64_t beaten = 0, tied = 0;
+        for (const PartialHand& pair : std::span(hands_.data(), size_t(size_))) {
+            const int theirs = (board + pair).Strength();
+            beaten += mine > theirs;
+            tied += mine == theirs;
+        }
         auto add = [&](uint16_t pair, int sign) {
             const int theirs = (board + hands_[pair]).Strength();
             beaten += sign * int64_t(mine > theirs);
             tied += sign * int64_t(mine == theirs);
         };
-        for (int pair = 0; pair < size_; ++pair) add(uint16_t(pair), 1);
         for (int i = 0; i < runout.size; ++i) {
             const uint8_t card = runout.cards[i];
             for (int k = 0; k < holding_[card]; ++k) add(withCard_[card][k], -1);
@@ -236,6 +240,10 @@ Equity::Odds Equity::SampleUntil(const Spot& spot, double precision, int64_t max
     Odds odds;
     for (int blocks = 0; odds.deals < maxDeals; ++blocks) {
         if (blocks >= MIN_BLOCKS && precision > 0 && odds.StandardError() <= precision) break;
+        // Tallied in whole numbers while dealing, ties by how many tied, and turned into shares once
+        // per block: a floating-point sum per deal cost a sixth of a deal.
+        int64_t wins = 0;
+        std::array<int64_t, std::size(TIE_SHARE)> tiedWith{};
         for (int deal = 0; deal < BLOCK; ++deal) {
             // The first `drawn` unseen cards, shuffled into place; the rest of the deck need not be.
             for (int i = 0; i < drawn; i += 2) {
@@ -252,14 +260,19 @@ Equity::Odds Equity::SampleUntil(const Spot& spot, double precision, int64_t max
                 atBest = theirs > best ? 1 : atBest + (theirs == best);
                 best = std::max(best, theirs);
             }
-            // Without a branch: who wins a deal is a toss-up the processor cannot foresee.
-            const double share = double(mine > best) + double(mine == best) * TIE_SHARE[atBest];
-            odds.wins += mine > best;
-            odds.ties += mine == best;
-            odds.shares += share;
-            odds.shareSquares += share * share;
+            // Without a branch for the win: who wins a deal is a toss-up the processor cannot foresee.
+            wins += mine > best;
+            if (mine == best) [[unlikely]] ++tiedWith[atBest];
         }
         odds.deals += BLOCK;
+        odds.wins += wins;
+        odds.shares += double(wins);
+        odds.shareSquares += double(wins);
+        for (size_t with = 0; with < tiedWith.size(); ++with) {
+            odds.ties += tiedWith[with];
+            odds.shares += double(tiedWith[with]) * TIE_SHARE[with];
+            odds.shareSquares += double(tiedWith[with]) * TIE_SHARE[with] * TIE_SHARE[with];
+        }
     }
     return odds;
 }
