@@ -103,16 +103,14 @@ void HandStrength::FillTables(Tables& tables) {
     std::array<uint64_t, RANKS> shares;
     std::vector<uint64_t> hashes(patterns.size());
     std::vector<PerfectHash::Key> keys(patterns.size());
-    std::array<uint16_t, (1 << BUCKET_BITS)> displacement;
     for (uint64_t seed = 1;; ++seed) {
         PerfectHash::RandomShares(seed, shares);
         for (size_t i = 0; i < patterns.size(); ++i) {
             hashes[i] = HashOfCounts(patterns[i], shares);
             keys[i] = {uint32_t(hashes[i]) >> BUCKET_SHIFT, uint32_t(hashes[i] >> SLOT_SHIFT)};
         }
-        if (PerfectHash::Place(keys, SLOT_BITS, displacement)) break;
+        if (PerfectHash::Place(keys, SLOT_BITS, tables.displacement)) break;
     }
-    std::copy(displacement.begin(), displacement.end(), tables.displacement);
     for (size_t i = 0; i < patterns.size(); ++i) tables.byRanks[SlotOf(tables, hashes[i])] = strengthOf(orders[i]);
 
     for (int card = 0; card < DECK; ++card) {

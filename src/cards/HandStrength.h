@@ -46,8 +46,7 @@ private:
     static constexpr int RANKS = 13;
     static constexpr uint32_t ALL_RANKS = (1u << RANKS) - 1;
     // The slot is the hash's top 16 bits and the bucket the 13 bits at the low word's top: both come
-    // out with one shift and no mask, and the displacements are stored as full words so that the slot
-    // needs no mask after them either.
+    // out with one shift and no mask, and a slot moved by a 16-bit displacement needs none either.
     static constexpr int BUCKET_BITS = 13;
     static constexpr int BUCKET_SHIFT = 32 - BUCKET_BITS;
     static constexpr int SLOT_BITS = 16;
@@ -56,7 +55,7 @@ private:
     struct Tables {
         uint64_t cardKey[DECK] = {};
         uint64_t suitRanks[DECK] = {};  // the card's rank bit, in 16 bits per suit
-        uint32_t displacement[1 << BUCKET_BITS] = {};
+        uint16_t displacement[1 << BUCKET_BITS] = {};
         uint16_t byRanks[1 << SLOT_BITS] = {};  // by slot of the rank counts' hash
         uint16_t flush[1 << RANKS] = {};        // by the ranks of the flush suit
     };
@@ -66,7 +65,7 @@ private:
     static const Tables& Ready() { return BuiltOnce<Tables>::Built(); }
 
     static uint32_t SlotOf(const Tables& tables, uint64_t key) {
-        return uint32_t(key >> SLOT_SHIFT) ^ tables.displacement[uint32_t(key) >> BUCKET_SHIFT];
+        return uint32_t(key >> SLOT_SHIFT) ^ uint32_t(tables.displacement[uint32_t(key) >> BUCKET_SHIFT]);
     }
     static int OfRanks(uint64_t key) { return Ready().byRanks[SlotOf(Ready(), key)]; }
     static int FlushSuit(uint32_t flushTops) { return std::countr_zero(flushTops) / 4; }
