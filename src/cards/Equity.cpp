@@ -255,9 +255,12 @@ Equity::Odds Equity::SampleUntil(const Spot& spot, double precision, int64_t max
             for (int i = 0; i < left; ++i) board += unseen.cards[i];
             const int mine = (board + hero).Strength();
             int best = shown ? (board + *shown).Strength() : 0, atBest = shown ? 1 : 0;
+            // In arithmetic rather than a branch: which opponent is ahead is a toss-up too, and the
+            // compiler made a branch of the plain comparison.
             for (int i = left; i < drawn; i += 2) {
                 const int theirs = (board + unseen.cards[i] + unseen.cards[i + 1]).Strength();
-                atBest = theirs > best ? 1 : atBest + (theirs == best);
+                const int higher = theirs > best, equal = theirs == best;
+                atBest = (atBest + equal) * (1 - higher) + higher;
                 best = std::max(best, theirs);
             }
             // Without a branch for the win: who wins a deal is a toss-up the processor cannot foresee.
