@@ -1,9 +1,13 @@
 #include "lobby/StartupScreen.h"
+#include "cards/CardModel.h"
+#include "cards/HandEvaluator.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/Loading.h"
 #include "platform/Image.h"
 #include "platform/Node.h"
+#include "platform/Resources.h"
 #include "platform/Ui.h"
+#include "profile/AvatarModel.h"
 
 namespace {
 constexpr Vec2 CANVAS{1280, 720};
@@ -12,6 +16,17 @@ constexpr Vec2 LOGO_SIZE{600, 220};
 constexpr Vec3 BAR_POSITION{0, -170, 0};
 constexpr Vec2 BAR_SIZE{400, 24};
 constexpr Color GOLD_TEXT{1, 0.85f, 0.4f, 1};
+
+// What the start-up screen loads while it shows: the hand evaluator's tables, then the pictures of the
+// lobby, the cards and the bots, which the picture cache keeps for the screens that follow.
+std::vector<std::function<void()>> LoadingSteps() {
+    return {
+        HandEvaluator::Prepare,
+        [] { Resources::LoadAll("Sprites/UI"); },
+        CardModel::LoadDicSprites,
+        [] { Resources::LoadAll(AvatarModel::BOT_AVATAR_FOLDER); },
+    };
+}
 }  // namespace
 
 void StartupScreen::Build(Node& root) {
@@ -24,5 +39,7 @@ void StartupScreen::Build(Node& root) {
     bar->SetFillMethod(Image::Fill::Horizontal);
     bar->SetFillAmount(0);
     Ui::Label(&root, "Caption", "Shuffling the deck...", {0, -215, 0}, {600, 40}, 26, GOLD_TEXT);
-    root.AddComponent<Loading>()->progressBar = bar;
+    auto* loading = root.AddComponent<Loading>();
+    loading->progressBar = bar;
+    loading->steps = LoadingSteps();
 }

@@ -16,7 +16,9 @@ protected:
 TEST_F(LobbyScreenshots, StartUpScreen) {
     engine().LoadScreen(0);
     Tick(2);
-    Advance(1.5f);
+    // Loaded, and still before the title's time is up.
+    Advance(0.5f);
+    ASSERT_EQ(engine().ScreenName(), "Startup");
     EXPECT_TRUE(Shown("Logo"));
     SaveScreenshot("startup");
 }
