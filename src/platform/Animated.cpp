@@ -17,6 +17,7 @@ void Animated::SetBool(const std::string& flag, bool value) {
     flags_[flag] = value;
     if (flag != flag_ || before == value) return;
     time_ = 0;
+    pulsePace_.Restart();
     if (!value) GetNode()->SetLocalScale(restScale_);
 }
 
@@ -30,6 +31,7 @@ void Animated::Update(float dt) {
     time_ += dt;
     Node* node = GetNode();
     if (style_ == Style::Pulse) {
+        if (!pulsePace_.Step(dt)) return;
         const float k = 1 + PULSE_DEPTH * std::sin(2 * std::numbers::pi_v<float> * time_ / PULSE_PERIOD);
         node->SetLocalScale(restScale_ * k);
         return;

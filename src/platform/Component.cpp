@@ -12,7 +12,7 @@ void Component::SetEnabled(bool enabled) {
     if (!node_ || !node_->ActiveInHierarchy()) return;
     if (enabled) BecameActive();
     else BecameInactive();
-    Engine::MarkDirty();
+    Engine::MarkChanged(node_);
 }
 
 bool Component::IsActive() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }

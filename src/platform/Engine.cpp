@@ -1,13 +1,17 @@
 #include "platform/Engine.h"
 #include <algorithm>
+#include <cmath>
 #include "platform/Audio.h"
+#include "platform/BoundsRecorder.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
+#include "platform/DrawWalk.h"
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
+#include "platform/ScreenDamage.h"
 #include "platform/Slider.h"
 #include "platform/TextInput.h"
 #include "platform/TweenManager.h"
@@ -17,9 +21,20 @@
 
 namespace {
 Engine* current = nullptr;
+// Something on screen changed since the last drawn frame; `damage` says where.
 bool dirty = true;
+ScreenDamage damage;
+// Set while a paced animation shows its step: what it changes does not ask for full-rate frames.
+bool inPacedStep = false;
+// Something changed that was no paced step, in this frame.
+bool fastChange = false;
 // Set when a node is destroyed, so the trees are walked for the dead only in frames that have some.
 bool sweepDue = false;
+
+void NoteChange() {
+    dirty = true;
+    if (!inPacedStep) fastChange = true;
+}
 
 template <class T>
 bool Alive(T* pointer, const std::weak_ptr<void>& token) {
@@ -38,7 +53,8 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
 void Engine::Setup() {
     if (current) Log::Error("A second engine was started; the newest one is current");
     current = this;
-    dirty = true;
+    damage.Clear();
+    MarkDirty();
     waits_ = std::make_unique<WaitScheduler>();
     tweens_ = std::make_unique<TweenManager>();
     screenRoot_ = std::make_unique<Node>("Screen");
@@ -59,7 +75,26 @@ Engine* Engine::Current() { return current; }
 
 EngineMode Engine::Mode() const { return backend_ ? backend_->Mode() : EngineMode::None; }
 
-void Engine::MarkDirty() { dirty = true; }
+void Engine::MarkDirty() {
+    damage.AddWholeScreen();
+    NoteChange();
+}
+
+void Engine::MarkChanged(Node* node) {
+    if (!node) return MarkDirty();
+    node->MarkChanged();
+    NoteChange();
+}
+
+void Engine::MarkRemoved(const Node& node) {
+    damage.AddRemoved(node);
+    NoteChange();
+}
+
+void Engine::ExpectPacedStep(float realSeconds, bool stepsNow) {
+    pacedStepIn_ = std::min(pacedStepIn_, realSeconds);
+    if (stepsNow) inPacedStep = true;
+}
 void Engine::RequestSweep() { sweepDue = true; }
 
 void Engine::RegisterScreen(const std::string& name, Builder builder) {
@@ -95,6 +130,7 @@ void Engine::QueueStart(Component* component) {
 
 void Engine::Tick(float realSeconds) {
     ++frame_;
+    pacedStepIn_ = INFINITY;
     if (backend_) {
         events_.clear();
         backend_->PollEvents(events_);
@@ -115,6 +151,8 @@ void Engine::Tick(float realSeconds) {
     }
     ApplyScreenChange();
     Draw();
+    if (fastChange) lastFastFrame_ = frame_;
+    fastChange = false;
 }
 
 void Engine::RunPendingStarts() {
@@ -134,7 +172,9 @@ void Engine::UpdateTree(Node& node, float dt) {
     if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
         Component* component = node.ComponentAt(i);
-        if (component->HasStarted() && component->IsActive()) component->Update(dt);
+        if (!component->HasStarted() || !component->IsActive()) continue;
+        component->Update(dt);
+        inPacedStep = false;
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) UpdateTree(*node.Child(i), dt);
 }
@@ -156,63 +196,87 @@ void Engine::ApplyScreenChange() {
     screenName_ = screens_[index].name;
     Log::Info("Screen: " + screenName_);
     screens_[index].builder(*screenRoot_);
-    dirty = true;
+    MarkDirty();
 }
 
 void Engine::Draw() {
     if (!dirty || !backend_) return;
     dirty = false;
-    if (DrawFrame(nullptr)) lastDrawnFrame_ = frame_;
+    Renderer* renderer = backend_->Drawing();
+    if (renderer && backend_->KeepsPicture()) {
+        BoundsRecorder recorder(*renderer);
+        damage.Collect(*screenRoot_, recorder);
+        damage.Collect(*persistentRoot_, recorder);
+        if (!damage.WholeScreen()) DrawBoxes(*renderer, damage.Boxes());
+        else DrawFrame(nullptr);
+    } else if (renderer) {
+        DrawFrame(nullptr);
+    }
+    damage.Clear();
+}
+
+void Engine::DrawBoxes(Renderer& renderer, const std::vector<CanvasBox>& boxes) {
+    for (const CanvasBox& box : boxes) {
+        renderer.SetClip(&box);
+        renderer.Clear(box);
+        DrawTree(*screenRoot_, renderer, &box);
+        DrawTree(*persistentRoot_, renderer, &box);
+    }
+    renderer.SetClip(nullptr);
+    backend_->PresentBoxes(boxes);
 }
 
 bool Engine::DrawFrame(const std::string* screenshotPath) {
     Renderer* renderer = backend_->BeginFrame();
     if (!renderer) return false;
-    DrawTree(*screenRoot_, *renderer, 1);
-    DrawTree(*persistentRoot_, *renderer, 1);
+    DrawTree(*screenRoot_, *renderer, nullptr);
+    DrawTree(*persistentRoot_, *renderer, nullptr);
     // A window's picture is only defined until it is presented, so a screenshot is taken before.
     const bool saved = screenshotPath && backend_->SaveScreenshot(*screenshotPath);
     backend_->EndFrame();
     return screenshotPath ? saved : true;
 }
 
-void Engine::DrawTree(Node& node, Renderer& renderer, float alpha) {
-    if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
-    if (auto* group = node.GetComponent<FadeGroup>(); group && group->Enabled()) alpha *= group->Alpha();
-    if (alpha <= FadeGroup::INVISIBLE) return;
-    const DrawState state{alpha};
-    for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        Component* component = node.ComponentAt(i);
-        if (component->Enabled()) component->Draw(renderer, state);
-    }
-    for (size_t i = 0; i < node.ChildCount(); ++i) DrawTree(*node.Child(i), renderer, alpha);
+void Engine::DrawTree(Node& root, Renderer& renderer, const CanvasBox* within) {
+    DrawWalk::Each(root, 1, [&](Node& node, const DrawState& state) {
+        if (!within || node.DrawnBox().Intersects(*within)) DrawWalk::DrawComponents(node, renderer, state);
+    });
 }
 
 bool Engine::SaveScreenshot(const std::string& pngPath) {
     if (!backend_) return false;
+    // A picture that stays between frames is the screenshot once the pending changes are drawn.
+    if (backend_->KeepsPicture()) {
+        Draw();
+        return backend_->SaveScreenshot(pngPath);
+    }
     dirty = false;
+    damage.Clear();
     return DrawFrame(&pngPath);
 }
 
-double Engine::IdleSeconds() const {
-    // After a quiet spell with nothing animating, frames come only as often as the next wait needs (at
-    // most every 0.1 s) or when input arrives, so an idle screen costs next to nothing.
+double Engine::SecondsToNextFrame() const {
+    // After a quiet spell in which nothing moved but paced animations, frames come only as often as the
+    // next paced step or wait needs (at most every 0.1 s) or when input arrives, so a still screen costs
+    // next to nothing and a slow animation only its own pace.
     constexpr uint64_t QUIET_FRAMES = 30;
     constexpr double IDLE_FRAME_SECONDS = 0.1;
-    if (frame_ - lastDrawnFrame_ < QUIET_FRAMES || tweens_->RunningCount() > 0 || timeScale_ <= 0) return 0;
+    if (frame_ - lastFastFrame_ < QUIET_FRAMES || tweens_->RunningCount() > 0 || timeScale_ <= 0) return FRAME_SECONDS;
     const double untilWait = (waits_->NextDue() - gameTime_) / timeScale_;
-    return std::clamp(untilWait, static_cast<double>(FRAME_SECONDS), IDLE_FRAME_SECONDS);
+    const double until = std::min(untilWait, static_cast<double>(pacedStepIn_));
+    return std::clamp(until, static_cast<double>(FRAME_SECONDS), IDLE_FRAME_SECONDS);
+}
+
+double Engine::RunFrame(double now) {
+    // A long stall (the app in the background) must not fast-forward the game in one step.
+    Tick(static_cast<float>(std::clamp(now - lastFrameAt_, 0.0, 0.1)));
+    lastFrameAt_ = now;
+    return SecondsToNextFrame();
 }
 
 int Engine::Run() {
-    double last = backend_->Seconds();
-    while (!quit_) {
-        const double now = backend_->Seconds();
-        // A long stall (the app in the background) must not fast-forward the game in one step.
-        Tick(static_cast<float>(std::min(0.1, now - last)));
-        last = now;
-        backend_->WaitForNextFrame(IdleSeconds());
-    }
+    lastFrameAt_ = backend_->Seconds();
+    while (!quit_) backend_->WaitForNextFrame(RunFrame(backend_->Seconds()));
     return 0;
 }
 
@@ -269,7 +333,6 @@ void Engine::Focus(TextInput* input) {
         if (input) backend_->StartTextInput();
         else backend_->StopTextInput();
     }
-    dirty = true;
 }
 
 void Engine::HandleInput(const InputEvent& event) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include "platform/Backend.h"
+#include "platform/CanvasBox.h"
 #include "platform/InputEvent.h"
 #include "platform/Vec2.h"
 
@@ -55,6 +56,11 @@ public:
 
     // One frame with `realSeconds` of real time; game time advances by realSeconds × time scale.
     void Tick(float realSeconds = FRAME_SECONDS);
+    // One frame of the real-time loop at `now` seconds of real time, ticked by the time since the last.
+    // Returns how many seconds later the next frame is due: a frame (60 per second) while something
+    // moves, longer while the screen is still or only animates slowly. The desktop loop sleeps that
+    // long, waking at once for input; a browser's frame callback may skip its frames until then.
+    double RunFrame(double now);
     // The real-time loop for the window; returns when the player closes the window.
     int Run();
     void Quit() { quit_ = true; }
@@ -76,17 +82,25 @@ public:
     void Focus(TextInput* input);
     TextInput* Focused() const { return focused_; }
 
-    // Marks the screen as changed so the next frame is drawn. Every setter of a node or widget calls it.
+    // The whole screen is drawn anew next frame (a window uncovered, a lost picture).
     static void MarkDirty();
+    // Something the node shows changed: its part of the screen is drawn anew next frame. Every setter of
+    // a node or widget calls it; without a node, the whole screen is.
+    static void MarkChanged(Node* node);
+    // A subtree left its tree: the part of the screen it covered is drawn anew.
+    static void MarkRemoved(const Node& node);
     // A node was destroyed: it leaves its tree at the end of this frame.
     static void RequestSweep();
-    // Sets a property that shows on screen; the next frame is drawn only when the value changed.
+    // Sets a property that shows on screen; the node is drawn anew only when the value changed.
     template <class T, class V>
-    static void SetShown(T& property, V&& value) {
+    static void SetShown(Node* node, T& property, V&& value) {
         if (property == value) return;
         property = std::forward<V>(value);
-        MarkDirty();
+        MarkChanged(node);
     }
+    // An animation with a pace of its own (AnimationPace) wants its next step in `realSeconds`;
+    // `stepsNow` when it shows a step in this Update, whose changes then do not ask for full-rate frames.
+    void ExpectPacedStep(float realSeconds, bool stepsNow);
     // Draws the current tree now and saves it; false without a renderer.
     bool SaveScreenshot(const std::string& pngPath);
 
@@ -102,8 +116,11 @@ private:
     // Draws the whole tree and presents it; with a path, saves the picture first. False without a
     // renderer, or when the screenshot failed.
     bool DrawFrame(const std::string* screenshotPath);
-    double IdleSeconds() const;
-    void DrawTree(Node& node, class Renderer& renderer, float alpha);
+    // Redraws and presents only these boxes of the screen.
+    void DrawBoxes(class Renderer& renderer, const std::vector<CanvasBox>& boxes);
+    // Draws the nodes of the tree, only those whose box meets `within` when there is one.
+    void DrawTree(Node& root, class Renderer& renderer, const CanvasBox* within);
+    double SecondsToNextFrame() const;
     void DispatchPointer(const InputEvent& event);
     void DispatchKey(const InputEvent& event);
 
@@ -132,7 +149,11 @@ private:
     double gameTime_ = 0;
     uint64_t frame_ = 0;
     bool quit_ = false;
-    uint64_t lastDrawnFrame_ = 0;
+    // The last frame in which something changed that was no paced animation's step: for a short while
+    // after it frames come at the full rate, as more is likely to follow (a tap, a tween's neighbours).
+    uint64_t lastFastFrame_ = 0;
+    double lastFrameAt_ = 0;
+    float pacedStepIn_ = 0;
     class Button* pressed_ = nullptr;
     std::weak_ptr<void> pressedAlive_;
     class Slider* dragging_ = nullptr;

@@ -4,15 +4,15 @@
 #include "platform/Node.h"
 #include "platform/Renderer.h"
 
-void Image::SetPicture(PictureRef picture) { Engine::SetShown(picture_, std::move(picture)); }
+void Image::SetPicture(PictureRef picture) { Engine::SetShown(GetNode(), picture_, std::move(picture)); }
 
-void Image::SetColor(Color color) { Engine::SetShown(color_, color); }
+void Image::SetColor(Color color) { Engine::SetShown(GetNode(), color_, color); }
 
-void Image::SetFillMethod(Fill fill) { Engine::SetShown(fill_, fill); }
+void Image::SetFillMethod(Fill fill) { Engine::SetShown(GetNode(), fill_, fill); }
 
-void Image::SetFillAmount(float amount) { Engine::SetShown(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+void Image::SetFillAmount(float amount) { Engine::SetShown(GetNode(), fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
-void Image::SetCornerRadius(float radius) { Engine::SetShown(cornerRadius_, radius); }
+void Image::SetCornerRadius(float radius) { Engine::SetShown(GetNode(), cornerRadius_, radius); }
 
 void Image::Draw(Renderer& renderer, const DrawState& state) {
     Node* node = GetNode();

@@ -38,7 +38,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     raw->parent_ = this;
     children_.push_back(std::move(child));
     raw->RefreshActiveInHierarchy();
-    Engine::MarkDirty();
+    Engine::MarkChanged(raw);
     return raw;
 }
 
@@ -87,7 +87,7 @@ void Node::SetAsLastSibling() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     std::rotate(it, it + 1, siblings.end());
-    Engine::MarkDirty();
+    Engine::MarkChanged(this);
 }
 
 void Node::Destroy() {
@@ -104,7 +104,7 @@ void Node::SweepDestroyed() {
             std::unique_ptr<Node> dead = std::move(children_[i]);
             children_.erase(children_.begin() + static_cast<long>(i));
             dead->parent_ = nullptr;
-            Engine::MarkDirty();
+            Engine::MarkRemoved(*dead);
         } else {
             children_[i++]->SweepDestroyed();
         }
@@ -115,7 +115,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
-    Engine::MarkDirty();
+    Engine::MarkChanged(this);
 }
 
 void Node::RefreshActiveInHierarchy() {
@@ -139,16 +139,16 @@ void Node::Attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) raw->BecameActive();
-    Engine::MarkDirty();
+    Engine::MarkChanged(this);
 }
 
-void Node::SetLocalPosition(Vec3 position) { Engine::SetShown(localPosition_, position); }
+void Node::SetLocalPosition(Vec3 position) { Engine::SetShown(this, localPosition_, position); }
 
-void Node::SetLocalScale(Vec3 scale) { Engine::SetShown(localScale_, scale); }
+void Node::SetLocalScale(Vec3 scale) { Engine::SetShown(this, localScale_, scale); }
 
-void Node::SetLocalRotation(float degrees) { Engine::SetShown(localRotation_, degrees); }
+void Node::SetLocalRotation(float degrees) { Engine::SetShown(this, localRotation_, degrees); }
 
-void Node::SetSize(Vec2 size) { Engine::SetShown(size_, size); }
+void Node::SetSize(Vec2 size) { Engine::SetShown(this, size_, size); }
 
 Vec2 Node::LocalToWorld(Vec2 local) const {
     // This node's own frame: scale, then rotate, then move to the local position in the parent's frame.

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include "platform/CanvasBox.h"
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
 
@@ -90,6 +91,14 @@ public:
     // a frame.
     void SweepDestroyed();
 
+    // For redrawing only what changed: whether a property that shows changed since the node was last
+    // measured for drawing, and the box its own drawing covered then (empty when it was not drawn).
+    bool ChangedSinceDrawn() const { return changed_; }
+    void MarkChanged() { changed_ = true; }
+    void ClearChanged() { changed_ = false; }
+    const CanvasBox& DrawnBox() const { return drawnBox_; }
+    void SetDrawnBox(const CanvasBox& box) { drawnBox_ = box; }
+
 private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
@@ -105,6 +114,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool changed_ = true;
+    CanvasBox drawnBox_;
     Vec3 localPosition_;
     Vec3 localScale_ = Vec3::One();
     float localRotation_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "platform/CanvasBox.h"
 #include "platform/Color.h"
 #include "platform/Picture.h"
 #include "platform/Vec2.h"
@@ -32,6 +33,10 @@ public:
     virtual void DrawTextRun(const std::string& utf8, Vec2 origin, float fontSize, bool bold, Color color) = 0;
     // The width and height a line of text takes.
     virtual Vec2 MeasureText(const std::string& utf8, float fontSize, bool bold) = 0;
+    // Keeps all drawing inside the box until the clip is lifted (none).
+    virtual void SetClip(const CanvasBox* box) = 0;
+    // Paints the box black, the ground every frame is drawn on.
+    virtual void Clear(const CanvasBox& box) = 0;
 };
 
 // What the draw walk hands a widget: the alpha of the fade groups above it.

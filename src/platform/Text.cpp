@@ -29,17 +29,17 @@ bool NamedColor(const std::string& name, Color& color) {
 }
 }  // namespace
 
-void Text::SetText(const std::string& text) { Engine::SetShown(text_, text); }
+void Text::SetText(const std::string& text) { Engine::SetShown(GetNode(), text_, text); }
 
-void Text::SetFontSize(float size) { Engine::SetShown(fontSize_, size); }
+void Text::SetFontSize(float size) { Engine::SetShown(GetNode(), fontSize_, size); }
 
-void Text::SetBold(bool bold) { Engine::SetShown(bold_, bold); }
+void Text::SetBold(bool bold) { Engine::SetShown(GetNode(), bold_, bold); }
 
-void Text::SetColor(Color color) { Engine::SetShown(color_, color); }
+void Text::SetColor(Color color) { Engine::SetShown(GetNode(), color_, color); }
 
-void Text::SetAlign(TextAlign align) { Engine::SetShown(align_, align); }
+void Text::SetAlign(TextAlign align) { Engine::SetShown(GetNode(), align_, align); }
 
-void Text::SetShrinkToFit(bool shrink) { Engine::SetShown(shrinkToFit_, shrink); }
+void Text::SetShrinkToFit(bool shrink) { Engine::SetShown(GetNode(), shrinkToFit_, shrink); }
 
 std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseColor) {
     std::vector<Span> spans;

@@ -83,6 +83,9 @@ public:
     void PollEvents(std::vector<InputEvent>& events) override;
     Renderer* BeginFrame() override;
     void EndFrame() override;
+    bool KeepsPicture() const override { return keepsPicture_; }
+    Renderer* Drawing() override { return renderer_.get(); }
+    void PresentBoxes(const std::vector<CanvasBox>& boxes) override;
     bool SaveScreenshot(const std::string& pngPath) override;
     void StartTextInput() override;
     void StopTextInput() override;
@@ -105,7 +108,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::vector<SDL_Rect> rects_;  // kept between frames so presenting allocates nothing
     bool vsync_ = false;
+    bool keepsPicture_ = false;
     bool presented_ = false;
     bool quitReported_ = false;
     Uint64 start_ = SDL_GetPerformanceCounter();
@@ -178,8 +183,11 @@ std::string SdlBackend::StartOffscreen() {
 }
 
 std::string SdlBackend::StartDrawing(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // A software renderer draws into memory of its own (the offscreen surface, the window's surface),
+    // which keeps its picture between frames; a GPU's picture is gone once presented.
+    keepsPicture_ = mode_ == EngineMode::Offscreen || (info.flags & SDL_RENDERER_SOFTWARE);
     // The canvas keeps its shape in any window: SDL scales it to fit and leaves black bars.
     SDL_RenderSetLogicalSize(renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
     renderer_ = std::make_unique<SdlRenderer>(renderer);
@@ -257,6 +265,16 @@ void SdlBackend::EndFrame() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_->Handle());
     presented_ = true;
+}
+
+void SdlBackend::PresentBoxes(const std::vector<CanvasBox>& boxes) {
+    if (!renderer_) return;
+    SDL_RenderFlush(renderer_->Handle());
+    presented_ = true;
+    if (!window_ || boxes.empty()) return;
+    rects_.clear();
+    for (const CanvasBox& box : boxes) rects_.push_back(renderer_->WindowRect(box));
+    SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath) {

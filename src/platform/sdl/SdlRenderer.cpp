@@ -65,6 +65,14 @@ SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Chann
 
 SDL_FPoint ToLogical(Vec2 canvas) { return {HALF_WIDTH + canvas.x, HALF_HEIGHT - canvas.y}; }
 
+// A box of the canvas in SDL's logical pixels, grown to whole ones.
+SDL_Rect ToLogical(const CanvasBox& box) {
+    const SDL_FPoint topLeft = ToLogical(Vec2{box.minX, box.maxY});
+    const SDL_FPoint bottomRight = ToLogical(Vec2{box.maxX, box.minY});
+    const int left = int(std::floor(topLeft.x)), top = int(std::floor(topLeft.y));
+    return {left, top, int(std::ceil(bottomRight.x)) - left, int(std::ceil(bottomRight.y)) - top};
+}
+
 // Half extents of a rectangle; a negative size (a node scaled by -1) mirrors the picture instead.
 Vec2 HalfSize(const CanvasRect& rect) { return {std::abs(rect.size.x) / 2, std::abs(rect.size.y) / 2}; }
 
@@ -299,6 +307,32 @@ Vec2 SdlRenderer::MeasureText(const std::string& utf8, float fontSize, bool bold
     const SDL_Point pixels = text_->Measure(utf8, TextPixelSize(fontSize), bold);
     const float scale = OutputScale();
     return {pixels.x / scale, pixels.y / scale};
+}
+
+SDL_Rect SdlRenderer::WindowRect(const CanvasBox& box) const {
+    const SDL_Rect logical = ToLogical(box);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(renderer_, float(logical.x), float(logical.y), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, float(logical.x + logical.w), float(logical.y + logical.h), &right, &bottom);
+    // A pixel more on each side: the scaled picture's edge pixels blend across the rounding.
+    return {left - 1, top - 1, right - left + 2, bottom - top + 2};
+}
+
+void SdlRenderer::SetClip(const CanvasBox* box) {
+    if (!box) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip = ToLogical(*box);
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::Clear(const CanvasBox& box) {
+    const SDL_Rect area = ToLogical(box);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 float SdlRenderer::OutputScale() const {

@@ -18,6 +18,8 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SDL_Renderer* Handle() const { return renderer_; }
+    // Where a box of the canvas lands in the window, in whole pixels of its surface.
+    SDL_Rect WindowRect(const CanvasBox& box) const;
     // A picture whose texture is made from the surface; none (logged) when the texture cannot be made.
     PictureRef MakePicture(SDL_Surface* surface, const std::string& name);
 
@@ -27,6 +29,8 @@ public:
     void DrawRect(const CanvasRect& rect, Color color, float cornerRadius) override;
     void DrawTextRun(const std::string& utf8, Vec2 origin, float fontSize, bool bold, Color color) override;
     Vec2 MeasureText(const std::string& utf8, float fontSize, bool bold) override;
+    void SetClip(const CanvasBox* box) override;
+    void Clear(const CanvasBox& box) override;
 
 private:
     // Output pixels per canvas unit: text is rasterised at this density so it stays crisp on any screen.
