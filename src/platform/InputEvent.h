@@ -2,7 +2,8 @@
 #include <string>
 #include "platform/Vec2.h"
 
-enum class Key { None, F, C, R, Escape, Backspace, Enter, Other };
+// The keys the game binds; digits pick the raise presets and F1 to F3 the pre-actions on a desktop.
+enum class Key { None, F, C, R, Escape, Backspace, Enter, Digit1, Digit2, Digit3, Digit4, Digit5, F1, F2, F3, Other };
 
 // One input event in canvas units (origin at the canvas centre, y up), as the backend reports it.
 struct InputEvent {

@@ -50,6 +50,19 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5: return Key::Digit5;
+        case SDLK_F1: return Key::F1;
+        case SDLK_F2: return Key::F2;
+        case SDLK_F3: return Key::F3;
         default: return Key::Other;
     }
 }
