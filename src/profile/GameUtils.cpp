@@ -58,6 +58,8 @@ std::string GameUtils::FormatMoneyDot(int64_t money, const std::string& separato
     return text;
 }
 
+std::string GameUtils::FormatMoneyExact(int64_t money) { return FormatMoneyDot(money, ","); }
+
 std::string GameUtils::FormatTimeString(int32_t time) {
     time = std::max(time, 0);
     const int32_t minutes = time / 60;

@@ -12,6 +12,9 @@ public:
     // Digits grouped by three from the right with separator between groups: 1234567 with "." is
     // "1.234.567".
     static std::string FormatMoneyDot(int64_t money, const std::string& separator);
+    // Every digit, grouped by commas: 6160 is "6,160". For the amounts a player decides on and is paid,
+    // where the short text would hide what is at stake.
+    static std::string FormatMoneyExact(int64_t money);
     // Seconds as minutes and seconds, "01:30"; minutes are not wrapped into hours. A negative time
     // (a countdown already past) shows as "00:00".
     static std::string FormatTimeString(int32_t time);
