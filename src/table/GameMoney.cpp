@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include "cards/HandName.h"
 #include "cards/PokerNew.h"
 #include "platform/Log.h"
 #include "table/GamePoker.h"
@@ -52,7 +53,10 @@ void GameMoney::EndGame() {
     const std::vector<IPlayer*> seats = listPot.empty() ? GamePoker::Instance()->listPlayer : listPot.back();
     bool isPlayerWin = false;
     const std::vector<IPlayer*> winners = GamePoker::GetListPlayerWin(seats, isPlayerWin);
-    if (!winners.empty()) TableChrome::Instance()->SetBranchText(winners.front()->myPoker->branch);
+    if (!winners.empty()) {
+        const PokerNew& hand = *winners.front()->myPoker;
+        TableChrome::Instance()->SetBranchText(HandName::Of(hand.hand, hand.poker));
+    }
     for (IPlayer* winner : winners) winner->WinGame();
     Log::Info("Pot Total: " + std::to_string(potTotal));
     Log::Info("Pot Total End: " + std::to_string(potTotal));

@@ -100,7 +100,7 @@ TEST_F(Settlement, AnUnevenSplitGivesTheOddChipToTheFirstWinnerAfterTheButton) {
     EXPECT_EQ(a->money->total, balance - 10 + 12);
     EXPECT_EQ(c->money->total, stackC - 10 + 13);
     EXPECT_EQ(UserProfile::GetMoney(), balance + 2);
-    EXPECT_EQ(Controller().branchText->GetText(), a->myPoker->branch) << "the first winner's hand names the result";
+    EXPECT_EQ(Controller().branchText->GetText(), "Straight, Ace high") << "the first winner's hand, named in full";
 }
 
 // A blind bigger than the stack takes the whole stack; that seat is all in and gets no turn. The human
