@@ -111,12 +111,12 @@ constexpr float SETTING_COLUMN_X = 190;
 constexpr float SETTING_SWITCH_Y = 100;
 constexpr float SETTING_CAPTION_Y = 5;
 // The rows of choices below the switches: a caption on the left, the choices to its right.
-constexpr float SETTING_ROW_CAPTION_X = -240;
-constexpr float SETTING_ROW_CAPTION_WIDTH = 215;
+constexpr float SETTING_ROW_CAPTION_X = -232;
+constexpr float SETTING_ROW_CAPTION_WIDTH = 200;
 constexpr float SETTING_SPEED_Y = -95;
 constexpr float SETTING_DECK_Y = -190;
-constexpr float SETTING_CHOICE_X = -50;
-constexpr float SETTING_CHOICE_STEP = 150;
+constexpr float SETTING_CHOICE_X = -40;
+constexpr float SETTING_CHOICE_STEP = 145;
 constexpr Vec2 SETTING_CHOICE_SIZE{140, 70};
 constexpr Vec2 SETTING_PREVIEW_SIZE{50, 70};
 constexpr float SETTING_PREVIEW_STEP = 56;
