@@ -158,7 +158,7 @@ std::string SdlBackend::StartWindow() {
     // On a Linux desktop without a display SDL's probing only prints noise before failing; say it at once.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) return NO_DISPLAY;
 #endif
-    const std::string probedOpenGl = ProbeOpenGlRenderer();
+    const OpenGlProbe probe = ProbeOpenGl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Video did not start: ") + SDL_GetError());
         return NO_DISPLAY;
@@ -174,7 +174,7 @@ std::string SdlBackend::StartWindow() {
         Log::Error(std::string("SDL_CreateWindow: ") + SDL_GetError());
         return NO_WINDOW;
     }
-    SDL_Renderer* renderer = CreateWindowRenderer(window_, probedOpenGl);
+    SDL_Renderer* renderer = CreateWindowRenderer(window_, probe);
     if (!renderer) {
         Log::Error(std::string("SDL_CreateRenderer: ") + SDL_GetError());
         return NO_RENDERER;

@@ -19,6 +19,7 @@ std::string CurrentOpenGlRenderer() {
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -49,9 +50,17 @@ std::string ReadAnswer(int in) {
     return name;
 }
 
-}  // namespace
+// A GPU shows as a render node or card under /dev/dri, or as NVIDIA's own device.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
 
-std::string ProbeOpenGlRenderer() {
+std::string AskChild() {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const pid_t child = fork();
@@ -70,8 +79,15 @@ std::string ProbeOpenGlRenderer() {
     return name;
 }
 
+}  // namespace
+
+OpenGlProbe ProbeOpenGl() {
+    if (!HasGpuDevice()) return {"", true};
+    return {AskChild(), false};
+}
+
 #else
 
-std::string ProbeOpenGlRenderer() { return {}; }
+OpenGlProbe ProbeOpenGl() { return {}; }
 
 #endif

@@ -42,8 +42,9 @@ std::string OnProcessor(const std::string& glRenderer) {
 
 }  // namespace
 
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const std::string& probedOpenGl) {
-    if (IsSoftwareOpenGl(probedOpenGl)) return CreateSoftwareRenderer(window, OnProcessor(probedOpenGl));
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const OpenGlProbe& probe) {
+    if (probe.noGpuDevice) return CreateSoftwareRenderer(window, "no GPU device here");
+    if (IsSoftwareOpenGl(probe.renderer)) return CreateSoftwareRenderer(window, OnProcessor(probe.renderer));
     SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!accelerated) return CreateSoftwareRenderer(window, std::string("no accelerated renderer: ") + SDL_GetError());
     SDL_RendererInfo info;

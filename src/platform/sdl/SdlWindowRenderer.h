@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+struct OpenGlProbe;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -9,10 +10,10 @@ struct SDL_Window;
 // (llvmpipe, softpipe, swrast: a desktop or virtual display without a GPU), that renderer redraws and
 // blends every pixel of every frame on the CPU with a pool of driver threads; SDL's own software
 // renderer into the window surface draws the same picture with one thread and can present only the
-// parts that changed. `probedOpenGl` is the driver's name when it was asked beforehand (see
-// ProbeOpenGlRenderer), so that a software driver is never loaded; otherwise the accelerated renderer is
-// made and asked. Logs the choice once; none when no renderer could be made.
-SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const std::string& probedOpenGl);
+// parts that changed. `probe` is what was found out beforehand (see ProbeOpenGl), so that a software
+// driver is never loaded; when it knows nothing, the accelerated renderer is made and asked. Logs the
+// choice once; none when no renderer could be made.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, const OpenGlProbe& probe);
 
 // Whether an OpenGL driver of this name rasterises on the processor.
 bool IsSoftwareOpenGl(const std::string& glRenderer);
