@@ -1,4 +1,5 @@
 #include "table_view/SeatView.h"
+#include <algorithm>
 #include "platform/Image.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -56,13 +57,18 @@ void SeatView::LeaveGame() { GiveBackPicture(); }
 void SeatView::OnWait() {
     randTime = player->isPlayer ? HUMAN_TURN_FILL : static_cast<float>(Random::Range(BOT_FILL_MIN, BOT_FILL_MAX)) / 100;
     onWait = true;
+    ringFill_ = image->FillAmount();
+    ringPace_.Restart();
     OffStatus();
 }
 
 void SeatView::Update(float dt) {
     if (!onWait) return;
-    image->SetFillAmount(image->FillAmount() + dt * RING_PER_SECOND);
-    if (image->FillAmount() < randTime) return;
+    ringFill_ = std::min(1.0f, ringFill_ + dt * RING_PER_SECOND);
+    // The turn runs out at the exact fill; the ring only shows it at its own pace, and once more at the end.
+    const bool runsOut = ringFill_ >= randTime;
+    if (ringPace_.Step(dt) || runsOut) image->SetFillAmount(ringFill_);
+    if (!runsOut) return;
     if (player->isPlayer) player->Fold();
     else player->AI();
 }
@@ -80,6 +86,7 @@ void SeatView::ShowStatus(const std::string& text) {
 void SeatView::OffWait() {
     onWait = false;
     OnStatus();
+    ringFill_ = 0;
     image->SetFillAmount(0);
     if (GamePoker* game = GamePoker::Instance()) game->CheckAndNextPlayer();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "platform/AnimationPace.h"
 #include "platform/Component.h"
 #include "platform/Picture.h"
 
@@ -57,4 +58,9 @@ private:
 
     // The bot picture this seat took from the pool, given back when it leaves or is set up again.
     PictureRef botPicture_;
+
+    // How far the turn has run, exact; the ring shows it 25 times a second, which looks as smooth as 60
+    // on a ring that fills over seconds.
+    float ringFill_ = 0;
+    AnimationPace ringPace_{25};
 };
