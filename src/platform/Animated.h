@@ -26,6 +26,6 @@ private:
     std::map<std::string, bool> flags_;
     Vec3 restScale_ = Vec3::One();
     float time_ = 0;
-    // A breath of 1.2 s looks as smooth at 25 steps a second as at 60, for less than half the frames.
-    AnimationPace pulsePace_{25};
+    // A breath of 1.2 s looks as smooth at 20 steps a second as at 60, for a third of the frames.
+    AnimationPace pulsePace_{20};
 };

@@ -258,8 +258,9 @@ bool Engine::SaveScreenshot(const std::string& pngPath) {
 double Engine::SecondsToNextFrame() const {
     // After a quiet spell in which nothing moved but paced animations, frames come only as often as the
     // next paced step or wait needs (at most every 0.1 s) or when input arrives, so a still screen costs
-    // next to nothing and a slow animation only its own pace.
-    constexpr uint64_t QUIET_FRAMES = 30;
+    // next to nothing and a slow animation only its own pace. An animation driven frame by frame changes
+    // something in every frame, so a tenth of a second without a change tells it has stopped.
+    constexpr uint64_t QUIET_FRAMES = 6;
     constexpr double IDLE_FRAME_SECONDS = 0.1;
     if (frame_ - lastFastFrame_ < QUIET_FRAMES || tweens_->RunningCount() > 0 || timeScale_ <= 0) return FRAME_SECONDS;
     const double untilWait = (waits_->NextDue() - gameTime_) / timeScale_;
