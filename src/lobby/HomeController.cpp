@@ -43,6 +43,9 @@ void HomeController::Start() {
     ShowGiftIfDue();
     // The clock marks only its own changes; a lobby made again meanwhile takes the state as it stands.
     if (SpinClock* clock = SpinClock::Instance()) clock->UpdateMarker();
+    // What the store has to tell the player (the saved game was reset, progress cannot be saved) is
+    // shown once, on the lobby that follows it.
+    if (const std::string notice = Prefs::TakeNotice(); !notice.empty()) SetNotice(notice);
 }
 
 void HomeController::ShowGiftIfDue() {

@@ -9,6 +9,7 @@
 #include "platform/FadeGroup.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
 #include "platform/ScreenDamage.h"
@@ -346,7 +347,11 @@ void Engine::HandleInput(const InputEvent& event) {
             if (Alive(focused_, focusedAlive_)) focused_->Type(event.text);
             break;
         case InputEvent::Type::Quit: quit_ = true; break;
-        case InputEvent::Type::WillEnterBackground: Audio::PauseForBackground(); break;
+        case InputEvent::Type::WillEnterBackground:
+            Audio::PauseForBackground();
+            // A phone may end a game in the background without a word: the file is brought up to date now.
+            Prefs::Sync();
+            break;
         case InputEvent::Type::DidEnterForeground: Audio::ResumeFromBackground(); break;
     }
 }

@@ -1,11 +1,15 @@
 #include "platform/Prefs.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <utility>
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/PrefsPending.h"
 #include "platform/PrefsStore.h"
 #include "platform/sdl/SdlPaths.h"
 
@@ -17,21 +21,29 @@ constexpr const char* FILE_NAME = "prefs.sqlite";
 // SQLite's companions of a database file; they belong to it and move aside with it.
 constexpr const char* COMPANIONS[] = {"-wal", "-shm", "-journal"};
 
+// Tries made while the game runs wait only this long for a lock, so a store that is still held costs a
+// frame next to nothing; the wait between tries grows from the first to the last.
+constexpr int RETRY_LOCK_WAIT_MS = 20;
+constexpr std::chrono::milliseconds FIRST_RETRY{1000};
+constexpr std::chrono::milliseconds LAST_RETRY{30000};
+
 struct PrefsState {
     PrefsStore store;
-    // Set once an open was attempted, so a store that cannot be opened is not retried on every call.
+    PrefsPending pending;
+    fs::path file;
+    // Set once an open was attempted; Close clears it.
     bool openTried = false;
+    // True from a failure to write until the store takes writes again; the player is told once.
+    bool cannotSave = false;
+    std::string reason;
+    std::string notice;
+    std::chrono::steady_clock::time_point nextTry{};
+    std::chrono::milliseconds retryWait = FIRST_RETRY;
 };
 
 PrefsState& State() {
     static PrefsState state;
     return state;
-}
-
-PrefsStore* Store() {
-    PrefsState& state = State();
-    if (!state.openTried) Prefs::Open(Prefs::DataFolder());
-    return state.store.IsOpen() ? &state.store : nullptr;
 }
 
 // prefs.sqlite.broken-20261223-071500, with -2, -3... when a file of that name is already kept.
@@ -68,25 +80,116 @@ bool MoveAside(const fs::path& file, const fs::path& aside) {
     return true;
 }
 
-bool OpenFresh(const fs::path& file, const std::string& damage) {
+bool OpenFresh(const fs::path& file, const std::string& damage, int lockWaitMs) {
+    PrefsState& state = State();
     const fs::path aside = AsideName(file);
-    Log::Error("the store " + file.string() + " is damaged (" + damage + "); keeping it as " +
-               aside.filename().string() + " and starting a fresh store");
-    if (!MoveAside(file, aside)) return false;
+    Log::Error("the store " + file.string() + " is damaged (" + damage + "); keeping it as " + aside.string() +
+               " and starting a fresh store");
+    if (!MoveAside(file, aside)) {
+        state.reason = "the saved game could not be read";
+        return false;
+    }
+    state.notice = Prefs::RESET_NOTICE;
     std::string why;
-    if (State().store.Open(file.string(), why) == PrefsStore::OpenResult::Opened) return true;
+    if (state.store.Open(file.string(), why, PrefsStore::Access::ReadWrite, lockWaitMs) ==
+        PrefsStore::OpenResult::Opened) {
+        return true;
+    }
+    state.reason = state.store.Reason();
     Log::Error("cannot start a fresh store " + file.string() + ": " + why);
     return false;
 }
 
-void LogLostChange(const char* change, const std::string& key, const std::string& why) {
-    Log::Error(std::string("the store could not ") + change + " " + key + ": " + why);
+// False when the store cannot take writes; it is then opened for reading where that works, so the game
+// still shows what is saved.
+bool OpenForWriting(int lockWaitMs) {
+    PrefsState& state = State();
+    std::string why;
+    switch (state.store.Open(state.file.string(), why, PrefsStore::Access::ReadWrite, lockWaitMs)) {
+        case PrefsStore::OpenResult::Opened:
+            return true;
+        case PrefsStore::OpenResult::Broken:
+            return OpenFresh(state.file, why, lockWaitMs);
+        case PrefsStore::OpenResult::Failed:
+            break;
+    }
+    state.reason = state.store.Reason();
+    Log::Error("cannot open the store " + state.file.string() + " for writing: " + why);
+    // A lock already waited out above is not waited for twice.
+    std::string readWhy;
+    state.store.Open(state.file.string(), readWhy, PrefsStore::Access::ReadOnly, RETRY_LOCK_WAIT_MS);
+    return false;
 }
 
-void Write(const std::string& key, const PrefsStore::Value& value) {
-    PrefsStore* store = Store();
-    std::string why = "no store is open";
-    if (store == nullptr || !store->Write(key, value, why)) LogLostChange("write", key, why);
+void StartOutage() {
+    PrefsState& state = State();
+    if (!state.cannotSave) {
+        state.cannotSave = true;
+        state.notice = Prefs::CANNOT_SAVE_NOTICE + state.reason;
+        Log::Error("the store cannot take writes (" + state.reason + "); changes are kept in memory until it can");
+    }
+    state.nextTry = std::chrono::steady_clock::now() + state.retryWait;
+    state.retryWait = std::min(state.retryWait * 2, LAST_RETRY);
+}
+
+void EndOutage() {
+    PrefsState& state = State();
+    if (state.cannotSave) Log::Info("the store takes writes again; the changes kept in memory are written");
+    state.cannotSave = false;
+    state.retryWait = FIRST_RETRY;
+}
+
+bool NeedsCatchUp() {
+    const PrefsState& state = State();
+    return !state.store.IsWritable() || state.pending.HasWaiting();
+}
+
+void CatchUp(int lockWaitMs) {
+    PrefsState& state = State();
+    if (!state.store.IsWritable() && !OpenForWriting(lockWaitMs)) return StartOutage();
+    std::string why;
+    if (!state.pending.WriteInto(state.store, why)) {
+        state.reason = state.store.Reason();
+        Log::Error("the store could not write the changes kept in memory: " + why);
+        return StartOutage();
+    }
+    EndOutage();
+}
+
+// Opens the store at first use; later, while it cannot take writes, tries again once the wait is over.
+void Reach() {
+    PrefsState& state = State();
+    if (!state.openTried) {
+        Prefs::Open(Prefs::DataFolder());
+        return;
+    }
+    if (NeedsCatchUp() && std::chrono::steady_clock::now() >= state.nextTry) CatchUp(RETRY_LOCK_WAIT_MS);
+}
+
+std::optional<PrefsStore::Value> Lookup(const std::string& key) {
+    Reach();
+    PrefsState& state = State();
+    if (std::optional<PrefsPending::Entry> kept = state.pending.Find(key)) return *kept;
+    return state.store.IsOpen() ? state.store.Read(key) : std::nullopt;
+}
+
+void Keep(const std::string& key, PrefsPending::Entry latest) {
+    PrefsState& state = State();
+    // Unreadable store: the game showed this key as absent, so that is what the change was made over.
+    state.pending.Keep(key, std::move(latest), state.store.IsOpen() ? state.store.Read(key) : std::nullopt);
+}
+
+void Change(const std::string& key, PrefsPending::Entry latest) {
+    Reach();
+    PrefsState& state = State();
+    const bool toMemory = NeedsCatchUp() || state.pending.Find(key).has_value();
+    if (toMemory) return Keep(key, std::move(latest));
+    std::string why;
+    if (state.store.Put(key, latest, why)) return;
+    state.reason = state.store.Reason();
+    Log::Error("the store could not change " + key + ": " + why);
+    Keep(key, std::move(latest));
+    StartOutage();
 }
 
 }  // namespace
@@ -97,25 +200,38 @@ bool Prefs::Open(const std::string& folder) {
     state.openTried = true;
     std::error_code error;
     fs::create_directories(folder, error);
-    const fs::path file = fs::path(folder) / FILE_NAME;
-    std::string why;
-    switch (state.store.Open(file.string(), why)) {
-        case PrefsStore::OpenResult::Opened:
-            return true;
-        case PrefsStore::OpenResult::Broken:
-            return OpenFresh(file, why);
-        case PrefsStore::OpenResult::Failed:
-            break;
-    }
-    Log::Error("cannot open the store " + file.string() + ": " + why);
+    state.file = fs::path(folder) / FILE_NAME;
+    if (OpenForWriting(PrefsStore::LOCK_WAIT_MS)) return true;
+    StartOutage();
     return false;
 }
 
 void Prefs::Close() {
     PrefsState& state = State();
+    if (state.openTried) {
+        if (NeedsCatchUp()) CatchUp(PrefsStore::LOCK_WAIT_MS);
+        if (const size_t lost = state.pending.WaitingCount(); lost > 0) {
+            Log::Error("the store could not save " + std::to_string(lost) + " changes kept in memory: " + state.reason);
+        }
+    }
     state.store.Close();
+    state.pending.Clear();
     state.openTried = false;
+    state.cannotSave = false;
+    state.reason.clear();
+    state.notice.clear();
+    state.retryWait = FIRST_RETRY;
 }
+
+void Prefs::Sync() {
+    PrefsState& state = State();
+    if (!state.openTried) return;
+    if (NeedsCatchUp()) CatchUp(RETRY_LOCK_WAIT_MS);
+    std::string why;
+    if (!NeedsCatchUp() && !state.store.Checkpoint(why)) Log::Info("the store's journal was not folded in: " + why);
+}
+
+std::string Prefs::TakeNotice() { return std::exchange(State().notice, {}); }
 
 std::string Prefs::DataFolder() {
     const char* fromEnvironment = std::getenv("POCKET_HOLDEM_DATA_DIR");
@@ -134,20 +250,12 @@ std::string Prefs::DataFolder() {
     return folder;
 }
 
-bool Prefs::HasKey(const std::string& key) {
-    PrefsStore* store = Store();
-    return store != nullptr && store->Read(key).has_value();
-}
+bool Prefs::HasKey(const std::string& key) { return Lookup(key).has_value(); }
 
-void Prefs::DeleteKey(const std::string& key) {
-    PrefsStore* store = Store();
-    std::string why = "no store is open";
-    if (store == nullptr || !store->Remove(key, why)) LogLostChange("delete", key, why);
-}
+void Prefs::DeleteKey(const std::string& key) { Change(key, std::nullopt); }
 
 int32_t Prefs::GetInt(const std::string& key) {
-    PrefsStore* store = Store();
-    const auto value = store != nullptr ? store->Read(key) : std::nullopt;
+    const auto value = Lookup(key);
     const auto* number = value ? std::get_if<int64_t>(&*value) : nullptr;
     // A number that does not fit was not written through this interface: treat it as absent.
     if (number == nullptr || *number < std::numeric_limits<int32_t>::min() ||
@@ -157,13 +265,17 @@ int32_t Prefs::GetInt(const std::string& key) {
     return int32_t(*number);
 }
 
-void Prefs::SetInt(const std::string& key, int32_t value) { Write(key, int64_t(value)); }
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    Change(key, PrefsPending::Entry(std::in_place, std::in_place_type<int64_t>, value));
+}
 
 std::string Prefs::GetString(const std::string& key) {
-    PrefsStore* store = Store();
-    const auto value = store != nullptr ? store->Read(key) : std::nullopt;
-    const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    const auto value = Lookup(key);
+    if (!value) return {};
+    // An integer where a text belongs was put there by hand; its digits are what it says.
+    if (const auto* number = std::get_if<int64_t>(&*value)) return std::to_string(*number);
+    const auto* text = std::get_if<std::string>(&*value);
     return text != nullptr ? *text : std::string();
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Change(key, PrefsStore::Value(value)); }

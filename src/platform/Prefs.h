@@ -3,15 +3,31 @@
 #include <string>
 
 // The persistent key-value store: 32-bit integers and strings by key. An absent integer reads 0, an
-// absent string the empty text; reading a key as the other kind gives that default. Every write is
-// committed before the call returns, so a killed app never loses a write that returned.
+// absent string the empty text; reading a text as an integer gives 0, reading an integer as a string
+// gives its digits. Every write is committed before the call returns, so a killed app never loses a
+// write that returned.
+//
+// When the store cannot take writes (another program holds it, a read-only folder, a full disk), the
+// changes are kept in memory, the game goes on with them, and opening is tried again now and then
+// (waiting longer each time); once the store opens they are written. A change made while the store
+// could not even be read never overwrites a value saved in it.
 class Prefs {
 public:
+    static constexpr const char* CANNOT_SAVE_NOTICE = "Your progress cannot be saved right now: ";
+    static constexpr const char* RESET_NOTICE = "Your saved game could not be read and was reset; a copy was kept.";
+
     // Opens (or creates) prefs.sqlite in the folder. A file that is not a database or fails its
-    // integrity check is moved aside, never deleted, and a fresh store is started. Returns false only
-    // when no store at all could be opened; then reads give defaults and writes are dropped (logged).
+    // integrity check is moved aside, never deleted, and a fresh store is started. Returns false when
+    // the store cannot take writes; it is then read if it can be, and tried again later.
     static bool Open(const std::string& folder);
+    // Writes what it can (Sync), then closes; changes still only in memory are lost, and logged.
     static void Close();
+    // Brings the file up to date: writes the changes kept in memory if the store takes them now, and
+    // folds the write-ahead log into the file. Called when the game goes to the background and by Close.
+    static void Sync();
+    // What the player should be told about the store (it was reset, or cannot save), once; empty when
+    // there is nothing new to tell.
+    static std::string TakeNotice();
     // The folder the game keeps its data in: $POCKET_HOLDEM_DATA_DIR when set, else the platform's
     // per-user folder for the game.
     static std::string DataFolder();

@@ -5,8 +5,11 @@
 
 namespace {
 
-// A second copy of the game (or a backup tool) may hold the file for a moment.
-constexpr int BUSY_TIMEOUT_MS = 2000;
+// The write-ahead log is folded into the file once it holds this many pages (about 16 writes of a
+// value), and cut back to JOURNAL_LIMIT_BYTES after that: left to SQLite's defaults it grows to 4 MB and
+// stays that size, which filled a small volume.
+constexpr int CHECKPOINT_PAGES = 32;
+constexpr int JOURNAL_LIMIT_BYTES = 256 * 1024;
 
 // Leaves a shared statement reset and unbound on every path out of a call, ready for the next.
 class StatementUse {
@@ -36,18 +39,21 @@ bool IsDamage(int code) {
 
 PrefsStore::~PrefsStore() { Close(); }
 
-PrefsStore::OpenResult PrefsStore::Open(const std::string& file, std::string& why) {
+PrefsStore::OpenResult PrefsStore::Open(const std::string& file, std::string& why, Access access, int lockWaitMs) {
     Close();
-    const int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) return Failure(code, why);
-    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db_, lockWaitMs);
     // Until the file has passed its check, closing must not fold the write-ahead log into it: a damaged
     // store is kept aside exactly as it was found.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (const OpenResult checked = Check(why); checked != OpenResult::Opened) return checked;
     if (const OpenResult shaped = CheckShape(why); shaped != OpenResult::Opened) return shaped;
-    if (const OpenResult prepared = Prepare(why); prepared != OpenResult::Opened) return prepared;
+    if (const OpenResult prepared = Prepare(access, why); prepared != OpenResult::Opened) return prepared;
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // A store opened after waiting out a lock goes on to wait as long as any other.
+    sqlite3_busy_timeout(db_, LOCK_WAIT_MS);
     return OpenResult::Opened;
 }
 
@@ -96,13 +102,18 @@ PrefsStore::OpenResult PrefsStore::CheckShape(std::string& why) {
     return OpenResult::Broken;
 }
 
-PrefsStore::OpenResult PrefsStore::Prepare(std::string& why) {
+PrefsStore::OpenResult PrefsStore::Prepare(Access access, std::string& why) {
     // synchronous=FULL: in WAL mode a commit is on disk once its call returns, so a killed app keeps it.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
-    if (const int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr); code != SQLITE_OK) return Failure(code, why);
+    const std::string setup = "PRAGMA journal_mode=WAL;"
+                              "PRAGMA synchronous=FULL;"
+                              "PRAGMA journal_size_limit=" + std::to_string(JOURNAL_LIMIT_BYTES) + ";"
+                              "PRAGMA wal_autocheckpoint=" + std::to_string(CHECKPOINT_PAGES) + ";"
+                              "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
+    if (access == Access::ReadWrite) {
+        if (const int code = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK) {
+            return Failure(code, why);
+        }
+    }
     const struct {
         const char* sql;
         sqlite3_stmt** statement;
@@ -113,6 +124,7 @@ PrefsStore::OpenResult PrefsStore::Prepare(std::string& why) {
         {"DELETE FROM prefs WHERE key = ?1", &delete_},
     };
     for (const auto& [sql, statement] : statements) {
+        if (access == Access::ReadOnly && statement != &select_) continue;
         if (const int code = sqlite3_prepare_v2(db_, sql, -1, statement, nullptr); code != SQLITE_OK) {
             return Failure(code, why);
         }
@@ -121,6 +133,7 @@ PrefsStore::OpenResult PrefsStore::Prepare(std::string& why) {
 }
 
 PrefsStore::OpenResult PrefsStore::Failure(int code, std::string& why) {
+    lastCode_ = code;
     why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     Close();
     return IsDamage(code) ? OpenResult::Broken : OpenResult::Failed;
@@ -134,13 +147,15 @@ std::optional<PrefsStore::Value> PrefsStore::Read(const std::string& key) {
     switch (sqlite3_column_type(select_, 0)) {
         case SQLITE_INTEGER:
             return std::optional<Value>(std::in_place, std::in_place_type<int64_t>, sqlite3_column_int64(select_, 0));
-        case SQLITE_TEXT: {
+        case SQLITE_NULL:
+            return std::optional<Value>(std::in_place);
+        default: {
+            // Text, or what SQLite shows as text: a real number or a blob put there by hand.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 0));
+            if (text == nullptr) return std::optional<Value>(std::in_place, std::in_place_type<std::string>);
             return std::optional<Value>(std::in_place, std::in_place_type<std::string>, text,
                                         size_t(sqlite3_column_bytes(select_, 0)));
         }
-        default:
-            return std::optional<Value>(std::in_place);
     }
 }
 
@@ -165,8 +180,34 @@ bool PrefsStore::Remove(const std::string& key, std::string& why) {
     return Run(delete_, why);
 }
 
+bool PrefsStore::Put(const std::string& key, const std::optional<Value>& value, std::string& why) {
+    return value ? Write(key, *value, why) : Remove(key, why);
+}
+
 bool PrefsStore::Run(sqlite3_stmt* statement, std::string& why) {
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    lastCode_ = sqlite3_step(statement);
+    if (lastCode_ == SQLITE_DONE) return true;
     why = sqlite3_errmsg(db_);
     return false;
+}
+
+bool PrefsStore::Checkpoint(std::string& why) {
+    if (!IsWritable()) return false;
+    lastCode_ = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (lastCode_ == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db_);
+    return false;
+}
+
+std::string PrefsStore::Reason() const {
+    switch (lastCode_ & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return "another program is using the saved game";
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return "the saved game's folder is read-only";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_CANTOPEN: return "the saved game's file cannot be opened";
+        case SQLITE_IOERR: return "the disk reported an error";
+        default: return sqlite3_errstr(lastCode_);
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string>
 #include "dialogs/DealerShopDialog.h"
@@ -50,6 +51,17 @@ TEST_F(Lobby, FirstRunStoresTheDefaultProfileAndOffersTheGift) {
     EXPECT_EQ(Balance(), "10K");
     ASSERT_NE(Home()->imgAvatar->GetPicture(), nullptr);
     EXPECT_EQ(Home()->imgAvatar->GetPicture()->Name(), "0");
+}
+
+TEST_F(Lobby, ASavedGameThatCouldNotBeReadIsReportedOnceOnTheNextLobby) {
+    Prefs::Close();
+    std::ofstream(DataFolder() + "/prefs.sqlite") << std::string(4096, 'x');
+    Prefs::Open(DataFolder());
+    OpenLobby();
+    EXPECT_EQ(Notice(), "Your saved game could not be read and was reset; a copy was kept.");
+    EXPECT_EQ(Balance(), "10K");
+    OpenLobby();
+    EXPECT_EQ(Notice(), "");
 }
 
 TEST_F(Lobby, AGiftIsPaidOnceAndTheButtonStaysAwayForTheRestOfTheUtcDay) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <string>
 #include <vector>
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -140,4 +142,15 @@ TEST_F(EngineLifecycle, ANewScreenStartsAtNormalSpeed) {
     engine().LoadScreen("Lobby");
     Tick();
     EXPECT_EQ(engine().TimeScale(), 1);
+}
+
+// A phone may end a game in the background without another word.
+TEST_F(EngineLifecycle, GoingToTheBackgroundFoldsTheStoresJournalIntoItsFile) {
+    for (int32_t i = 0; i < 20; ++i) Prefs::SetInt("Coins", i);
+    const std::string journal = DataFolder() + "/prefs.sqlite-wal";
+    ASSERT_GT(std::filesystem::file_size(journal), 0u);
+    InputEvent background;
+    background.type = InputEvent::Type::WillEnterBackground;
+    engine().HandleInput(background);
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
 }

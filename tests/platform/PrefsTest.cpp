@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <climits>
+#include <optional>
 #include <cstdlib>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -88,10 +89,10 @@ TEST_F(PrefsTest, OverwritingReplacesTheValue) {
     EXPECT_EQ(Prefs::GetInt("Coins"), 0);
 }
 
-TEST_F(PrefsTest, ReadingAsTheOtherKindOrAbsentGivesTheDefault) {
+TEST_F(PrefsTest, ReadingAbsentKeysOrTextAsANumberGivesTheDefaultAndANumberAsTextItsDigits) {
     Prefs::SetInt("number", 42);
     Prefs::SetString("text", "42");
-    EXPECT_EQ(Prefs::GetString("number"), "");
+    EXPECT_EQ(Prefs::GetString("number"), "42");
     EXPECT_EQ(Prefs::GetInt("text"), 0);
     EXPECT_EQ(Prefs::GetInt("absent"), 0);
     EXPECT_EQ(Prefs::GetString("absent"), "");
@@ -170,6 +171,9 @@ TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndAFreshStoreStarted) {
 
         ASSERT_TRUE(Prefs::Open(folder.Path()));
         EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(log.ContainsError(At("prefs.sqlite.broken-20261223-071500")));
+        EXPECT_EQ(Prefs::TakeNotice(), Prefs::RESET_NOTICE);
+        EXPECT_EQ(Prefs::TakeNotice(), "");
         // Compared as a whole, not printed: the files are large.
         EXPECT_TRUE(ReadBytes(At("prefs.sqlite.broken-20261223-071500")) == original);
         Prefs::SetInt("Coins", 500);
@@ -195,18 +199,103 @@ TEST_F(PrefsTest, CompanionFilesMoveAsideWithTheStoreAndNamesNeverCollide) {
     EXPECT_EQ(Prefs::GetString("Name"), "fresh");
 }
 
-TEST_F(PrefsTest, WithNoStoreAtAllReadsGiveDefaultsAndWritesAreLogged) {
+TEST_F(PrefsTest, WithNoStoreAtAllChangesAreKeptInMemoryAndThePlayerIsTold) {
     Prefs::Close();
     const std::string notAFolder = At("plain-file");
     WriteBytes(notAFolder, "I am a file");
     errors.clear();
 
     EXPECT_FALSE(Prefs::Open(notAFolder));
-    Prefs::SetInt("Coins", 5);
     EXPECT_EQ(Prefs::GetInt("Coins"), 0);
-    EXPECT_FALSE(Prefs::HasKey("Coins"));
+    Prefs::SetInt("Coins", 5);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 5);
+    EXPECT_TRUE(Prefs::HasKey("Coins"));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(ReadBytes(notAFolder), "I am a file");
+    EXPECT_EQ(Prefs::TakeNotice(), std::string(Prefs::CANNOT_SAVE_NOTICE) + "the saved game's file cannot be opened");
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+}
+
+// Another program holding the store: a transaction open on a connection of its own until it goes.
+class StoreHolder {
+public:
+    StoreHolder(const std::string& file, const char* sql) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    }
+    ~StoreHolder() { sqlite3_close(db_); }
+    StoreHolder(const StoreHolder&) = delete;
+    StoreHolder& operator=(const StoreHolder&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Shuts every other connection out, readers too.
+constexpr const char* HOLD_ALL = "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;";
+// Lets others read but not write.
+constexpr const char* HOLD_WRITES = "BEGIN IMMEDIATE; UPDATE prefs SET value = value;";
+
+std::string CannotSave(const std::string& reason) { return Prefs::CANNOT_SAVE_NOTICE + reason; }
+
+TEST_F(PrefsTest, AStoreThatCouldNotBeReadIsWrittenLaterWithoutLosingItsSavedValues) {
+    Prefs::SetString("UserMoney", "52000");
+    Prefs::Close();
+    std::optional<StoreHolder> holder(std::in_place, StoreFile(), HOLD_ALL);
+    errors.clear();
+
+    EXPECT_FALSE(Prefs::Open(folder.Path()));
+    EXPECT_EQ(Prefs::TakeNotice(), CannotSave("another program is using the saved game"));
+    // Nothing could be read: the game goes on with defaults, and what it changes is kept.
+    EXPECT_FALSE(Prefs::HasKey("UserMoney"));
+    Prefs::SetString("UserMoney", "10000");
+    Prefs::SetString("UserMoney", "15000");
+    Prefs::SetInt("Sound", 1);
+    EXPECT_EQ(Prefs::GetString("UserMoney"), "15000");
+
+    holder.reset();
+    Prefs::Sync();
+    // The saved balance is never overwritten by one built on the default; the key the store lacked is written.
+    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
+    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"1"});
+    // This run goes on with its own balance, and never writes it over the saved one.
+    Prefs::SetString("UserMoney", "16000");
+    EXPECT_EQ(Prefs::GetString("UserMoney"), "16000");
+    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
+    Prefs::SetInt("Sound", 0);
+    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+}
+
+TEST_F(PrefsTest, WritesThatFailAreKeptAndWrittenOnceTheStoreTakesThemAgain) {
+    Prefs::SetString("UserMoney", "52000");
+    Prefs::SetString("UserName", "Ann");
+    std::optional<StoreHolder> holder(std::in_place, StoreFile(), HOLD_WRITES);
+
+    Prefs::SetString("UserMoney", "53000");
+    Prefs::DeleteKey("UserName");
+    Prefs::SetInt("Day", 24);
+    EXPECT_EQ(Prefs::TakeNotice(), CannotSave("another program is using the saved game"));
+    EXPECT_EQ(Prefs::GetString("UserMoney"), "53000");
+    EXPECT_FALSE(Prefs::HasKey("UserName"));
+    EXPECT_EQ(Prefs::GetInt("Day"), 24);
+    Prefs::SetString("UserMoney", "54000");
+
+    holder.reset();
+    Prefs::Sync();
+    EXPECT_EQ(Query(StoreFile(), "SELECT key || '=' || value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"Day=24", "UserMoney=54000"}));
+    Prefs::SetString("UserMoney", "55000");
+    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"55000"});
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+}
+
+TEST_F(PrefsTest, SyncEmptiesTheJournalIntoTheFile) {
+    for (int32_t i = 0; i < 50; ++i) Prefs::SetInt("Coins", i);
+    ASSERT_GT(fs::file_size(StoreFile() + "-wal"), 0u);
+    Prefs::Sync();
+    EXPECT_EQ(fs::file_size(StoreFile() + "-wal"), 0u);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 49);
 }
 
 TEST_F(PrefsTest, UsedBeforeOpeningItOpensTheDataFolder) {
@@ -271,6 +360,40 @@ TEST_F(PrefsTest, AKilledWriterLosesNoWriteThatReturned) {
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(FilesInFolder().front(), "prefs.sqlite");
     for (const std::string& name : FilesInFolder()) EXPECT_EQ(name.find("broken"), std::string::npos) << name;
+}
+
+// The long runs: figures of the store that take minutes, run in the optimised build.
+using HeavyStore = PrefsTest;
+
+TEST_F(HeavyStore, TheJournalStaysUnderItsLimitOverTenThousandWrites) {
+    constexpr uintmax_t LIMIT = 256 * 1024;
+    uintmax_t largest = 0;
+    for (int32_t i = 0; i < 10000; ++i) {
+        Prefs::SetString("UserMoney", std::to_string(1000000 + i));
+        largest = std::max(largest, fs::file_size(StoreFile() + "-wal"));
+    }
+    RecordProperty("largest_journal_bytes", std::to_string(largest));
+    EXPECT_LT(largest, LIMIT);
+    EXPECT_EQ(Prefs::GetString("UserMoney"), "1009999");
+}
+
+TEST_F(HeavyStore, TwoHundredKilledWritersLoseNoWriteThatReturned) {
+    Prefs::Close();
+    std::srand(20);
+    int32_t stored = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        SCOPED_TRACE(kill);
+        const int32_t lastReported = WriteUntilKilled(folder.Path(), 1 + std::rand() % 60);
+        ASSERT_GT(lastReported, 0);
+        ASSERT_EQ(Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        ASSERT_TRUE(Prefs::Open(folder.Path()));
+        stored = Prefs::GetInt("counter");
+        Prefs::Close();
+        ASSERT_TRUE(stored == lastReported || stored == lastReported + 1) << stored << " vs " << lastReported;
+    }
+    // Each kill's writer carries on from the stored counter, so it ends as the number of writes made.
+    RecordProperty("counter_writes", std::to_string(stored));
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

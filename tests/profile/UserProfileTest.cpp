@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "ProfileTest.h"
 #include "platform/Prefs.h"
 
@@ -139,6 +141,41 @@ INSTANTIATE_TEST_SUITE_P(BadTexts, UnreadableMoneyTest,
                          ::testing::Values("abc", "", "   ", "12a", "1 2", "1.5", "0x10", "+-5", "- 5", "--5", "+",
                                            "9223372036854775808", "-9223372036854775809",
                                            "99999999999999999999999"));
+
+// A balance put into the store by hand, as an SQL value of any type.
+void StoreBalanceByHand(const std::string& folder, const std::string& sqlValue) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/prefs.sqlite").c_str(), &db);
+    const std::string sql = "INSERT OR REPLACE INTO prefs(key, value) VALUES('UserMoney', " + sqlValue + ")";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+TEST_F(UserProfileTest, ABalanceStoredAsANumberReadsAsThatNumberAndAnUnreadableOneIsNamed) {
+    const struct {
+        const char* sqlValue;
+        int64_t balance;
+        const char* logged;  // what the error names; none when the balance reads
+    } cases[] = {
+        {"52000", 52000, nullptr},
+        {"-250", 250, nullptr},
+        {"9223372036854775807", MAX_MONEY, nullptr},
+        {"2500.5", 10000, "\"2500.5\""},
+        {"'12 coins'", 10000, "\"12 coins\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sqlValue);
+        errors.clear();
+        StoreBalanceByHand(folder.Path(), c.sqlValue);
+        EXPECT_EQ(UserProfile::GetMoney(), c.balance);
+        if (c.logged == nullptr) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
+        }
+    }
+}
 
 TEST_F(UserProfileTest, UnreadableBalanceNamesTheBadTextAndLogsOnEveryRead) {
     Prefs::SetString("UserMoney", "lots\nof coins");
