@@ -24,8 +24,9 @@ Bytes Cut(Bytes jpeg, size_t size) {
 // The real frame after the segment claims 12296 rows.
 Bytes DecoyBehindAStandaloneMarker() {
     const Bytes decoy = {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00};
-    Bytes prefix = {0xFF, 0xD0, 0xFF, 0xE0, 0xFF, 0xFF};  // the segment's length counts its own two bytes
-    prefix.resize(2 + 2 + 0xFFFF, 0);
+    Bytes prefix(2 + 2 + 0xFFFF, 0);  // the segment's length counts its own two bytes
+    const Bytes markers = {0xFF, 0xD0, 0xFF, 0xE0, 0xFF, 0xFF};
+    std::copy(markers.begin(), markers.end(), prefix.begin());
     const size_t landing = 2 + 0xFFE0;  // from the restart marker: past it, and "FF E0" read as a length
     std::copy(decoy.begin(), decoy.end(), prefix.begin() + long(landing));
     return Inserted(tiny_jpeg::Claiming(12296), tiny_jpeg::START_BYTES, prefix);
