@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/Text.h"
 
 void PromoEntryView::Init(const PromoEntry& model) {
@@ -22,13 +23,20 @@ void PromoEntryView::LoadIcon(const std::string& address) {
         Log::Error("A promotion icon that is not an http or https address was not fetched");
         return;
     }
+    // Kept at twice the size it is drawn at: sharp on a dense screen, and no bigger.
+    WebLimits limits = ICON_LIMITS;
+    if (icon) {
+        const Vec2 drawn = icon->GetNode()->Size();
+        limits.fitWidth = int(2 * drawn.x);
+        limits.fitHeight = int(2 * drawn.y);
+    }
     Web::GetPicture(address, AliveToken(), [this](const WebResult& result, PictureRef picture) {
         if (!picture) {
             Log::Error("A promotion icon could not be loaded: " + result.error);
             return;
         }
         if (icon) icon->SetPicture(std::move(picture));
-    }, ICON_LIMITS);
+    }, limits);
 }
 
 std::string PromoEntryView::CutToChars(const std::string& utf8, size_t maxChars) {

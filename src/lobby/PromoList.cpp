@@ -16,6 +16,12 @@ std::string LogExcerpt(const std::string& text) {
 }  // namespace
 
 void PromoList::Start() {
+    // Without an address there is nothing to show, and an offline game should not look anything up.
+    if (url.empty()) {
+        if (panel) panel->SetActive(false);
+        Log::Info("Promotions are off: no promotion address is set");
+        return;
+    }
     Web::GetText(url, AliveToken(), [this](const WebResult& result) { OnDocument(result); }, DOCUMENT_LIMITS);
 }
 

@@ -21,6 +21,9 @@ const nlohmann::json* Member(const nlohmann::json& object, const std::string& me
 }  // namespace
 
 std::optional<nlohmann::json> Json::Parse(const std::string& text) {
+    // The parser takes a NUL byte for the end of the input, so "{...}\0anything" would pass. A NUL is
+    // never JSON (inside a string it must be written \u0000): the whole text is refused.
+    if (text.find('\0') != std::string::npos) return std::nullopt;
     const auto limitDepth = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
         const bool opens = event == nlohmann::json::parse_event_t::object_start ||
                            event == nlohmann::json::parse_event_t::array_start;

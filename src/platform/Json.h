@@ -8,7 +8,8 @@
 // missing or of another type.
 class Json {
 public:
-    // The parsed document, or nothing for text that is not JSON or nests too deep.
+    // The parsed document, or nothing for text that is not JSON (every byte of it counts, a NUL included)
+    // or nests too deep.
     static std::optional<nlohmann::json> Parse(const std::string& text);
     static int32_t GetInt(const nlohmann::json& object, const std::string& member, int32_t fallback = 0);
     static std::string GetString(const nlohmann::json& object, const std::string& member,

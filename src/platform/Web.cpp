@@ -18,6 +18,7 @@ struct PendingRequest {
     Web::TextDone textDone;
     Web::PictureDone pictureDone;
     std::string pictureName;
+    int64_t maxHeldPixels = 0;
 };
 
 struct WebState {
@@ -26,6 +27,8 @@ struct WebState {
     std::map<uint64_t, PendingRequest> pending;
     // Refusals are answered like any other result, in a later delivery, so callers see one path.
     std::vector<WebOutcome> refused;
+    // Every picture made from a download, while something still holds it.
+    std::vector<std::weak_ptr<Picture>> downloaded;
     uint64_t nextId = 1;
 };
 
@@ -45,6 +48,28 @@ std::string PictureNameOf(const std::string& url) {
     std::string path = url.substr(0, url.find_first_of("?#"));
     path = path.substr(path.find_last_of('/') + 1);
     return path.substr(0, path.find_last_of('.'));
+}
+
+int64_t HeldPixels() {
+    auto& downloaded = State().downloaded;
+    std::erase_if(downloaded, [](const std::weak_ptr<Picture>& picture) { return picture.expired(); });
+    int64_t pixels = 0;
+    for (const auto& held : downloaded) {
+        if (const PictureRef picture = held.lock()) pixels += int64_t(picture->Width()) * picture->Height();
+    }
+    return pixels;
+}
+
+PictureRef MakeDownloadedPicture(const WebOutcome& outcome, const PendingRequest& request, std::string& error) {
+    const int64_t pixels = int64_t(outcome.image.width) * outcome.image.height;
+    if (HeldPixels() + pixels > request.maxHeldPixels) {
+        error = "too many downloaded pictures are held already";
+        return nullptr;
+    }
+    PictureRef picture = Resources::FromPixels(outcome.image, request.pictureName);
+    if (picture) State().downloaded.push_back(picture);
+    else error = "the picture could not be made";
+    return picture;
 }
 
 void Start(const std::string& url, PendingRequest request, const Web::Limits& limits, bool picture) {
@@ -72,10 +97,11 @@ void Deliver(WebOutcome& outcome) {
         request.textDone(outcome.result);
         return;
     }
-    PictureRef picture = outcome.result.ok ? Resources::FromPixels(outcome.image, request.pictureName) : nullptr;
+    std::string error;
+    PictureRef picture = outcome.result.ok ? MakeDownloadedPicture(outcome, request, error) : nullptr;
     if (outcome.result.ok && !picture) {
         outcome.result.ok = false;
-        outcome.result.error = "the picture could not be made";
+        outcome.result.error = error;
     }
     request.pictureDone(outcome.result, std::move(picture));
 }
@@ -87,7 +113,7 @@ void Web::GetText(const std::string& url, std::weak_ptr<void> owner, TextDone do
 }
 
 void Web::GetPicture(const std::string& url, std::weak_ptr<void> owner, PictureDone done, Limits limits) {
-    Start(url, {std::move(owner), nullptr, std::move(done), PictureNameOf(url)}, limits, true);
+    Start(url, {std::move(owner), nullptr, std::move(done), PictureNameOf(url), limits.maxHeldPixels}, limits, true);
 }
 
 void Web::DeliverFinished() {

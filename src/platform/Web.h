@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,13 @@ struct WebLimits {
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 15000;
     size_t maxBytes = 1024 * 1024;
+    // Pictures: scaled down right after decoding to fit this box (0: kept as decoded), so a picture
+    // drawn small does not keep a large one's pixels.
+    int fitWidth = 0;
+    int fitHeight = 0;
+    // Pictures: refused when the downloaded pictures still alive would hold more pixels than this
+    // together (the default, 64 MB of pixels, is one picture of the largest size allowed).
+    int64_t maxHeldPixels = int64_t(4096) * 4096;
 };
 
 class Web {

@@ -2,6 +2,7 @@
 
 #include <utility>
 #include <curl/curl.h>
+#include "platform/ImageShrinker.h"
 #include "platform/Log.h"
 #include "platform/WebTransfer.h"
 
@@ -67,7 +68,8 @@ WebOutcome WebWorker::Serve(const WebJob& job) const {
     // Decoding is the slow part of a picture; only making the texture has to wait for the game thread.
     const std::vector<uint8_t> bytes(outcome.result.body.begin(), outcome.result.body.end());
     outcome.result.body.clear();
-    outcome.image = Resources::Decode(bytes);
+    // Scaled at once, so the full-size pixels are gone before the picture waits for the game thread.
+    outcome.image = ImageShrinker::Fit(Resources::Decode(bytes), job.limits.fitWidth, job.limits.fitHeight);
     if (!outcome.image.Valid()) {
         outcome.result.ok = false;
         outcome.result.error = "not a picture";

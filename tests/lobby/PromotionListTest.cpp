@@ -342,6 +342,28 @@ TEST_F(PromotionLobby, TheLobbyCarriesThePromotionsOfItsAddress) {
     EXPECT_EQ(openedUrls, (std::vector<std::string>{"https://games.example/solitaire"}));
 }
 
+// The dealer's picture is served at 200x200 for an icon drawn at 66x66.
+TEST_F(PromotionLobby, AnIconKeepsAtMostTwiceTheSizeItIsDrawnAt) {
+    OpenLobbyWith(server->Url("/doc/lobby"));
+    const auto* entry = List()->parentTran->Child(0)->GetComponent<PromoEntryView>();
+    const PictureRef picture = entry->icon->GetPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Name(), "1");
+    const Vec2 drawn = entry->icon->GetNode()->Size();
+    EXPECT_EQ(picture->Width(), int(2 * drawn.x));
+    EXPECT_EQ(picture->Height(), int(2 * drawn.y));
+}
+
+TEST_F(PromotionLobby, WithoutAnAddressNothingIsFetchedAndTheStripStaysHidden) {
+    const ScopedEnv noAddress(PromoLayout::PROMO_URL_VARIABLE, nullptr);
+    LogCapture log;
+    OpenLobby();
+    EXPECT_FALSE(Web::HasPending());
+    EXPECT_FALSE(Shown("PromotionList/Panel"));
+    EXPECT_TRUE(log.Contains("Promotions are off"));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(PromotionLobby, WithoutANetworkTheLobbyWorksAsUsual) {
     LogCapture log;
     OpenLobbyWith(UnreachableUrl());

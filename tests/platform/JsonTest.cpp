@@ -49,6 +49,15 @@ TEST(JsonTest, TextThatIsNotJsonGivesNothing) {
     }
 }
 
+// The parser would stop at a NUL byte and take what came before it for the whole document.
+TEST(JsonTest, TextWithANulByteAnywhereGivesNothing) {
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"datas\":[]}\0garbage"s, "{\"datas\":[]}\0"s, "{\"a\":\"x\0y\"}"s, "\0{}"s}) {
+        EXPECT_FALSE(Json::Parse(text)) << text.size() << " bytes";
+    }
+    EXPECT_TRUE(Json::Parse("{\"a\":\"x\\u0000y\"}"));
+}
+
 std::string Nested(int depth, const std::string& open, const std::string& close) {
     std::string text;
     for (int i = 0; i < depth; ++i) text += open;

@@ -54,6 +54,9 @@ LoopbackServer* StartServer() {
     http.Routes().Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string("IMG\x03\x02", 5), "image/png");
     });
+    http.Routes().Get("/wide.png", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string("IMG\xc8\x64", 5), "image/png");
+    });
     http.Routes().Get("/garbage.png", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string("\x00\x01 certainly not a picture", 26), "image/png");
     });
@@ -206,6 +209,40 @@ TEST_F(WebTest, PicturesAreDecodedOnTheWorkerAndMadeOnTheGameThread) {
     }
     EXPECT_NE(decodedOn, std::thread::id());
     EXPECT_NE(decodedOn, std::this_thread::get_id());
+}
+
+TEST_F(WebTest, PicturesAreScaledToTheirBoxAndTheirTotalPixelsAreCapped) {
+    Resources::SetPixelDecoder(DecodeTestImage);
+    const auto fetch = [&](Web::Limits limits, std::string* error = nullptr) {
+        std::optional<WebResult> answer;
+        PictureRef picture;
+        Web::GetPicture(server->Url("/wide.png"), owner, [&](const WebResult& result, PictureRef made) {
+            answer = result;
+            picture = std::move(made);
+        }, limits);
+        EXPECT_TRUE(DeliverUntil([&] { return answer.has_value(); }));
+        if (error != nullptr && answer) *error = answer->error;
+        return picture;
+    };
+    Web::Limits boxed;
+    boxed.fitWidth = 50;
+    boxed.fitHeight = 50;
+    const PictureRef small = fetch(boxed);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 50);
+    EXPECT_EQ(small->Height(), 25);
+
+    // The 200x100 picture twice is all this cap allows next to the small one.
+    Web::Limits capped;
+    capped.maxHeldPixels = 50 * 25 + 2 * 200 * 100;
+    PictureRef first = fetch(capped);
+    const PictureRef second = fetch(capped);
+    ASSERT_TRUE(first && second);
+    std::string error;
+    EXPECT_FALSE(fetch(capped, &error));
+    EXPECT_EQ(error, "too many downloaded pictures are held already");
+    first.reset();
+    EXPECT_TRUE(fetch(capped));
 }
 
 TEST_F(WebTest, ShutdownDropsWhatIsInFlightAndTheServiceStartsAgain) {
