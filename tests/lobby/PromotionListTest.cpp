@@ -342,8 +342,9 @@ TEST_F(PromotionLobby, TheLobbyCarriesThePromotionsOfItsAddress) {
     EXPECT_EQ(openedUrls, (std::vector<std::string>{"https://games.example/solitaire"}));
 }
 
-// The dealer's picture is served at 200x200 for an icon drawn at 66x66.
-TEST_F(PromotionLobby, AnIconKeepsAtMostTwiceTheSizeItIsDrawnAt) {
+// The dealer's picture is served at 200x200 for an icon drawn at 66x66 (drawn offscreen: the windowless
+// mode the served pictures are not decoded).
+TEST_F(PromotionLobbyScreenshot, AnIconKeepsAtMostTwiceTheSizeItIsDrawnAt) {
     OpenLobbyWith(server->Url("/doc/lobby"));
     const auto* entry = List()->parentTran->Child(0)->GetComponent<PromoEntryView>();
     const PictureRef picture = entry->icon->GetPicture();
