@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <sys/resource.h>
 #include "CallingBot.h"
 #include "SimOptions.h"
 #include "StyleMatch.h"
@@ -15,6 +16,14 @@
 #include "table/SharpBot.h"
 
 namespace {
+
+// The most memory the process has held at once, as the kernel counts it (kilobytes on Linux): a long
+// run whose figure grows with its length is leaking.
+double MaxResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
 void PrintStyle(const char* name, const StyleMatch::Result& result) {
     std::printf("%s_bb100: %.2f\n", name, result.bb100);
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     std::printf("hands: %lld\n", static_cast<long long>(sim.Hands()));
     std::printf("visits: %lld\n", static_cast<long long>(sim.Visits()));
     std::printf("hands_per_second: %.1f\n", seconds > 0 ? sim.Hands() / seconds : 0.0);
+    std::printf("max_rss_mb: %.1f\n", MaxResidentMegabytes());
     std::printf("side_pots: %lld\n", static_cast<long long>(audit.SidePots()));
     std::printf("split_pots: %lld\n", static_cast<long long>(audit.SplitPots()));
     std::printf("payouts_checked: %lld\n", static_cast<long long>(audit.PayoutsChecked()));
