@@ -239,8 +239,8 @@ void BuildSpeedChoices(Node* panel, SettingsPanel* settings) {
         button->onClick = [settings, speed] { settings->OnSpeedPressed(speed); };
         settings->speedBtnImages.push_back(button->GetNode()->GetComponent<Image>());
     }
-    settings->speedChosen = Resources::Load("Sprites/UI/btn_gold");
-    settings->speedOther = Resources::Load("Sprites/UI/btn_blue");
+    settings->choiceChosen = Resources::Load("Sprites/UI/btn_gold");
+    settings->choiceOther = Resources::Load("Sprites/UI/btn_blue");
 }
 
 void BuildDeckChoice(Node* panel, SettingsPanel* settings) {
@@ -249,8 +249,8 @@ void BuildDeckChoice(Node* panel, SettingsPanel* settings) {
     button->onClick = [settings] { settings->OnFourColorPressed(); };
     settings->fourColorBtnImage = button->GetNode()->GetComponent<Image>();
     settings->fourColorText = button->GetNode()->Find("Label")->GetComponent<Text>();
-    settings->fourColorOn = Resources::Load("Sprites/UI/btn_green");
-    settings->fourColorOff = Resources::Load("Sprites/UI/btn_gray");
+    settings->switchOn = Resources::Load("Sprites/UI/btn_green");
+    settings->switchOff = Resources::Load("Sprites/UI/btn_gray");
     const float firstX = SETTING_CHOICE_X + SETTING_CHOICE_STEP - SETTING_CHOICE_SIZE.x / 2 + SETTING_PREVIEW_SIZE.x / 2;
     for (int i = 0; i < 4; ++i) {
         const Vec3 position{firstX + i * SETTING_PREVIEW_STEP, SETTING_DECK_Y, 0};

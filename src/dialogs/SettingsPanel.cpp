@@ -35,12 +35,12 @@ void SettingsPanel::ShowSwitches() {
 void SettingsPanel::ShowSpeed() {
     const GameSpeed::Speed chosen = GameSpeed::Get();
     for (size_t i = 0; i < speedBtnImages.size() && i < std::size(GameSpeed::SPEEDS); ++i)
-        speedBtnImages[i]->SetPicture(GameSpeed::SPEEDS[i] == chosen ? speedChosen : speedOther);
+        speedBtnImages[i]->SetPicture(GameSpeed::SPEEDS[i] == chosen ? choiceChosen : choiceOther);
 }
 
 void SettingsPanel::ShowDeck() {
     const bool on = CardModel::IsFourColorDeck();
-    if (fourColorBtnImage) fourColorBtnImage->SetPicture(on ? fourColorOn : fourColorOff);
+    if (fourColorBtnImage) fourColorBtnImage->SetPicture(on ? switchOn : switchOff);
     if (fourColorText) fourColorText->SetText(on ? "On" : "Off");
     for (size_t i = 0; i < deckPreview.size() && i < std::size(PREVIEW_IDS); ++i)
         deckPreview[i]->SetPicture(CardModel::LoadFace(PREVIEW_IDS[i], on));

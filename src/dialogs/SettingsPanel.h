@@ -21,15 +21,17 @@ public:
     PictureRef musicOff;
     Image* imgDealer = nullptr;
     DealerShopDialog* dealerShop = nullptr;
-    // One button per speed, in the order of GameSpeed::SPEEDS; the chosen one shows speedChosen.
+    // The rows of choices light the chosen button with choiceChosen and the others with choiceOther.
+    PictureRef choiceChosen;
+    PictureRef choiceOther;
+    // One button per speed, in the order of GameSpeed::SPEEDS.
     std::vector<Image*> speedBtnImages;
-    PictureRef speedChosen;
-    PictureRef speedOther;
-    // The four-colour switch reads "On" or "Off"; the preview cards show the deck the table deals.
+    // The on-or-off switches read "On" or "Off" on switchOn or switchOff.
+    PictureRef switchOn;
+    PictureRef switchOff;
+    // The four-colour switch; the preview cards show the deck the table deals.
     Image* fourColorBtnImage = nullptr;
     Text* fourColorText = nullptr;
-    PictureRef fourColorOn;
-    PictureRef fourColorOff;
     std::vector<Image*> deckPreview;
 
     // The switches play no click, so switching the sound off and on sounds the same both ways.

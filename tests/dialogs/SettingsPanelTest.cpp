@@ -109,7 +109,7 @@ TEST_F(Settings, TheChosenSpeedIsStoredAndLitAndEachOpeningShowsTheStoredOne) {
     auto lit = [this] {
         std::string names;
         for (size_t i = 0; i < settings->speedBtnImages.size(); ++i)
-            if (settings->speedBtnImages[i]->GetPicture() == settings->speedChosen)
+            if (settings->speedBtnImages[i]->GetPicture() == settings->choiceChosen)
                 names += GameSpeed::Name(GameSpeed::SPEEDS[i]);
         return names;
     };
@@ -134,12 +134,12 @@ TEST_F(Settings, TheFourColourSwitchTurnsTheTablesDeckAndItsPreviewOverAndBack) 
     Tap(settings->GetNode(), "FourColor");
     EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 1);
     EXPECT_EQ(settings->fourColorText->GetText(), "On");
-    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOn);
+    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->switchOn);
     EXPECT_EQ(settings->deckPreview[3]->GetPicture(), Resources::Load("Sprites/CardsFourColor/14_1"));
     EXPECT_EQ(CardModel::GetSprite("14_1"), Resources::Load("Sprites/CardsFourColor/14_1")) << "the table's deck too";
     Tap(settings->GetNode(), "FourColor");
     EXPECT_EQ(Prefs::GetInt(CardModel::FOUR_COLOR_DECK_KEY), 0);
     EXPECT_EQ(settings->fourColorText->GetText(), "Off");
-    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->fourColorOff);
+    EXPECT_EQ(settings->fourColorBtnImage->GetPicture(), settings->switchOff);
     EXPECT_EQ(CardModel::GetSprite("14_1"), Resources::Load("Sprites/Cards/14_1"));
 }
