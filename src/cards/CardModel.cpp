@@ -1,5 +1,6 @@
 #include "cards/CardModel.h"
 #include "cards/HandEvaluator.h"
+#include "cards/HandStrength.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -54,9 +55,10 @@ void CardModel::LoadDicSprites() {
         AddSprite(id, LoadFace(id, fourColor));
     });
     ++deckVersion_;
-    // The table screen's set-up is also where the ranking tables get built, so that the first flop does
-    // not stall on them.
+    // The table screen's set-up is also where the ranking tables get built, so that neither the first
+    // flop nor the first odds or bot estimate stalls on them.
     HandEvaluator::Prepare();
+    HandStrength::Prepare();
     Log::Info("Done Load Dic Sprites");
 }
 

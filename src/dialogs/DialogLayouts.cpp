@@ -1,6 +1,7 @@
 #include "dialogs/DialogLayouts.h"
 #include <cstddef>
 #include <functional>
+#include <vector>
 #include <string>
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DealerShopItem.h"
@@ -106,15 +107,18 @@ constexpr Vec3 DEALER_ENTRY_POSITION{0, -50, 0};
 constexpr Vec2 DEALER_PORTRAIT_SIZE{176, 176};
 constexpr Vec2 ENTRY_BUTTON_SIZE{186, BUTTON_HEIGHT};
 
-constexpr Vec2 SETTING_SIZE{720, 560};
+constexpr Vec2 SETTING_SIZE{720, 700};
 constexpr float SETTING_COLUMN_X = 190;
-constexpr float SETTING_SWITCH_Y = 100;
-constexpr float SETTING_CAPTION_Y = 5;
+constexpr float SETTING_SWITCH_Y = 175;
+constexpr float SETTING_CAPTION_Y = 85;
 // The rows of choices below the switches: a caption on the left, the choices to its right.
 constexpr float SETTING_ROW_CAPTION_X = -232;
 constexpr float SETTING_ROW_CAPTION_WIDTH = 200;
-constexpr float SETTING_SPEED_Y = -95;
-constexpr float SETTING_DECK_Y = -190;
+constexpr float SETTING_SPEED_Y = 5;
+constexpr float SETTING_ROW_STEP = 90;
+constexpr float SETTING_BOTS_Y = SETTING_SPEED_Y - SETTING_ROW_STEP;
+constexpr float SETTING_ODDS_Y = SETTING_BOTS_Y - SETTING_ROW_STEP;
+constexpr float SETTING_DECK_Y = SETTING_ODDS_Y - SETTING_ROW_STEP;
 constexpr float SETTING_CHOICE_X = -40;
 constexpr float SETTING_CHOICE_STEP = 145;
 constexpr Vec2 SETTING_CHOICE_SIZE{140, 70};
@@ -230,27 +234,54 @@ Button* BuildChoice(Node* panel, const std::string& name, const std::string& cap
     return Ui::LabelButton(panel, name, "Sprites/UI/btn_blue", caption, position, SETTING_CHOICE_SIZE, BODY_SIZE + 4);
 }
 
-void BuildSpeedChoices(Node* panel, SettingsPanel* settings) {
-    BuildRowCaption(panel, "SpeedCaption", "Speed", SETTING_SPEED_Y);
-    int column = 0;
-    for (GameSpeed::Speed speed : GameSpeed::SPEEDS) {
-        const std::string name = GameSpeed::Name(speed);
-        Button* button = BuildChoice(panel, "Speed" + name, name, column++, SETTING_SPEED_Y);
-        button->onClick = [settings, speed] { settings->OnSpeedPressed(speed); };
-        settings->speedBtnImages.push_back(button->GetNode()->GetComponent<Image>());
+// One button per entry of `choices`, named by `prefix` and the choice's name; the settings panel
+// lights the chosen one when it shows.
+template <typename Choice, size_t N>
+void BuildChoiceRow(Node* panel, const std::string& prefix, const std::string& caption, float y,
+                    const Choice (&choices)[N], const char* (*nameOf)(Choice), std::function<void(Choice)> onPressed,
+                    std::vector<Image*>& buttons) {
+    BuildRowCaption(panel, prefix + "Caption", caption, y);
+    for (size_t column = 0; column < N; ++column) {
+        const Choice choice = choices[column];
+        const std::string name = nameOf(choice);
+        Button* button = BuildChoice(panel, prefix + name, name, int(column), y);
+        button->onClick = [onPressed, choice] { onPressed(choice); };
+        buttons.push_back(button->GetNode()->GetComponent<Image>());
     }
+}
+
+void BuildChoiceRows(Node* panel, SettingsPanel* settings) {
+    BuildChoiceRow<GameSpeed::Speed>(panel, "Speed", "Speed", SETTING_SPEED_Y, GameSpeed::SPEEDS, GameSpeed::Name,
+                                     [settings](GameSpeed::Speed speed) { settings->OnSpeedPressed(speed); },
+                                     settings->speedBtnImages);
+    BuildChoiceRow<BotStyle::Style>(panel, "Bots", "Bots", SETTING_BOTS_Y, BotStyle::STYLES, BotStyle::Name,
+                                    [settings](BotStyle::Style style) { settings->OnBotStylePressed(style); },
+                                    settings->botStyleBtnImages);
     settings->choiceChosen = Resources::Load("Sprites/UI/btn_gold");
     settings->choiceOther = Resources::Load("Sprites/UI/btn_blue");
 }
 
-void BuildDeckChoice(Node* panel, SettingsPanel* settings) {
-    BuildRowCaption(panel, "DeckCaption", "Four-colour deck", SETTING_DECK_Y);
-    Button* button = BuildChoice(panel, "FourColor", "Off", 0, SETTING_DECK_Y);
-    button->onClick = [settings] { settings->OnFourColorPressed(); };
-    settings->fourColorBtnImage = button->GetNode()->GetComponent<Image>();
-    settings->fourColorText = button->GetNode()->Find("Label")->GetComponent<Text>();
+// A switch in a row of its own that reads "On" or "Off"; the settings panel sets its word and picture.
+Button* BuildOnOffRow(Node* panel, const std::string& name, const std::string& caption, float y, Image*& button,
+                      Text*& word) {
+    BuildRowCaption(panel, name + "Caption", caption, y);
+    Button* onOff = BuildChoice(panel, name, "Off", 0, y);
+    button = onOff->GetNode()->GetComponent<Image>();
+    word = onOff->GetNode()->Find("Label")->GetComponent<Text>();
+    return onOff;
+}
+
+void BuildSwitchRows(Node* panel, SettingsPanel* settings) {
+    BuildOnOffRow(panel, "ShowOdds", "Show odds", SETTING_ODDS_Y, settings->showOddsBtnImage, settings->showOddsText)
+        ->onClick = [settings] { settings->OnShowOddsPressed(); };
+    BuildOnOffRow(panel, "FourColor", "Four-colour deck", SETTING_DECK_Y, settings->fourColorBtnImage,
+                  settings->fourColorText)
+        ->onClick = [settings] { settings->OnFourColorPressed(); };
     settings->switchOn = Resources::Load("Sprites/UI/btn_green");
     settings->switchOff = Resources::Load("Sprites/UI/btn_gray");
+}
+
+void BuildDeckPreview(Node* panel, SettingsPanel* settings) {
     const float firstX = SETTING_CHOICE_X + SETTING_CHOICE_STEP - SETTING_CHOICE_SIZE.x / 2 + SETTING_PREVIEW_SIZE.x / 2;
     for (int i = 0; i < 4; ++i) {
         const Vec3 position{firstX + i * SETTING_PREVIEW_STEP, SETTING_DECK_Y, 0};
@@ -350,7 +381,8 @@ SettingsPanel* DialogLayouts::BuildSettingsPanel(Node* parent, DealerShopDialog*
     Ui::Label(root, "DealerCaption", "Dealer", {SETTING_COLUMN_X, SETTING_CAPTION_Y, 0}, {170, 40}, BODY_SIZE + 4,
               SOFT_WHITE, true);
     settings->dealerShop = dealerShop;
-    BuildSpeedChoices(root, settings);
-    BuildDeckChoice(root, settings);
+    BuildChoiceRows(root, settings);
+    BuildSwitchRows(root, settings);
+    BuildDeckPreview(root, settings);
     return settings;
 }

@@ -2,6 +2,7 @@
 #include <vector>
 #include "platform/Component.h"
 #include "platform/Picture.h"
+#include "profile/BotStyle.h"
 #include "profile/GameSpeed.h"
 
 class DealerShopDialog;
@@ -9,7 +10,8 @@ class Image;
 class Text;
 
 // The settings panel of both screens: the sound and music switches, the chosen dealer, whose button
-// opens the dealer dialog, the table's speed and the four-colour deck. The screen shows and hides the
+// opens the dealer dialog, the table's speed, the bots' style, the win-odds hint and the four-colour
+// deck. The screen shows and hides the
 // panel with its settings button.
 class SettingsPanel : public Component {
 public:
@@ -26,9 +28,13 @@ public:
     PictureRef choiceOther;
     // One button per speed, in the order of GameSpeed::SPEEDS.
     std::vector<Image*> speedBtnImages;
+    // One button per bot style, in the order of BotStyle::STYLES.
+    std::vector<Image*> botStyleBtnImages;
     // The on-or-off switches read "On" or "Off" on switchOn or switchOff.
     PictureRef switchOn;
     PictureRef switchOff;
+    Image* showOddsBtnImage = nullptr;
+    Text* showOddsText = nullptr;
     // The four-colour switch; the preview cards show the deck the table deals.
     Image* fourColorBtnImage = nullptr;
     Text* fourColorText = nullptr;
@@ -39,6 +45,8 @@ public:
     void OnMusicPressed();
     void OnDealerPressed();
     void OnSpeedPressed(GameSpeed::Speed speed);
+    void OnBotStylePressed(BotStyle::Style style);
+    void OnShowOddsPressed();
     void OnFourColorPressed();
 
     void OnEnable() override;
@@ -47,7 +55,10 @@ private:
     void ShowDealer();
     void ShowSwitches();
     void ShowSpeed();
+    void ShowBotStyle();
+    void ShowOddsSwitch();
     void ShowDeck();
+    void ShowOnOff(Image* button, Text* caption, bool on) const;
     void Toggle(const char* key);
     bool switchesShown_ = false;
 };

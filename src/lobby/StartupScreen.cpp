@@ -1,6 +1,7 @@
 #include "lobby/StartupScreen.h"
 #include "cards/CardModel.h"
 #include "cards/HandEvaluator.h"
+#include "cards/HandStrength.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/Loading.h"
 #include "platform/Image.h"
@@ -17,11 +18,13 @@ constexpr Vec3 BAR_POSITION{0, -170, 0};
 constexpr Vec2 BAR_SIZE{400, 24};
 constexpr Color GOLD_TEXT{1, 0.85f, 0.4f, 1};
 
-// What the start-up screen loads while it shows: the hand evaluator's tables, then the pictures of the
-// lobby, the cards and the bots, which the picture cache keeps for the screens that follow.
+// What the start-up screen loads while it shows: the hand evaluator's tables, then those of the strength
+// path that the odds and the Sharp bots rank with (filled from the first), then the pictures of the lobby,
+// the cards and the bots, which the picture cache keeps for the screens that follow.
 std::vector<std::function<void()>> LoadingSteps() {
     return {
         HandEvaluator::Prepare,
+        HandStrength::Prepare,
         [] { Resources::LoadAll("Sprites/UI"); },
         CardModel::LoadDicSprites,
         [] { Resources::LoadAll(AvatarModel::BOT_AVATAR_FOLDER); },

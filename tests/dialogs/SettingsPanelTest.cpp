@@ -8,7 +8,9 @@
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "profile/BotStyle.h"
 #include "profile/GameSpeed.h"
+#include "profile/ShowOdds.h"
 
 namespace {
 class Settings : public DialogTest {
@@ -124,6 +126,50 @@ TEST_F(Settings, TheChosenSpeedIsStoredAndLitAndEachOpeningShowsTheStoredOne) {
     GameSpeed::Set(Speed::Turbo);
     Show(settings);
     EXPECT_EQ(lit(), "Turbo");
+}
+
+TEST_F(Settings, TheChosenBotStyleIsStoredAndLitAndEachOpeningShowsTheStoredOne) {
+    using Style = BotStyle::Style;
+    Show(settings);
+    auto lit = [this] {
+        std::string names;
+        for (size_t i = 0; i < settings->botStyleBtnImages.size(); ++i)
+            if (settings->botStyleBtnImages[i]->GetPicture() == settings->choiceChosen)
+                names += BotStyle::Name(BotStyle::STYLES[i]);
+        return names;
+    };
+    EXPECT_EQ(lit(), "Classic") << "a first run seats the table's own bots";
+    for (Style style : {Style::Mixed, Style::Sharp, Style::Classic}) {
+        Tap(settings->GetNode(), std::string("Bots") + BotStyle::Name(style));
+        EXPECT_EQ(BotStyle::Get(), style);
+        EXPECT_EQ(lit(), BotStyle::Name(style));
+    }
+    EXPECT_EQ(GameSpeed::Get(), GameSpeed::Speed::Normal) << "the rows do not reach into each other";
+    EXPECT_EQ(Clicks(), 3);
+    Hide(settings);
+    BotStyle::Set(Style::Sharp);
+    Show(settings);
+    EXPECT_EQ(lit(), "Sharp");
+}
+
+TEST_F(Settings, TheOddsSwitchIsOffOnAFirstRunAndTurnsOnAndBack) {
+    Show(settings);
+    EXPECT_EQ(settings->showOddsText->GetText(), "Off");
+    EXPECT_EQ(settings->showOddsBtnImage->GetPicture(), settings->switchOff);
+    EXPECT_FALSE(ShowOdds::IsOn());
+    Tap(settings->GetNode(), "ShowOdds");
+    EXPECT_EQ(Prefs::GetInt(ShowOdds::SHOW_ODDS_KEY), 1);
+    EXPECT_EQ(settings->showOddsText->GetText(), "On");
+    EXPECT_EQ(settings->showOddsBtnImage->GetPicture(), settings->switchOn);
+    EXPECT_EQ(settings->fourColorText->GetText(), "Off") << "the deck switch stays as it was";
+    Tap(settings->GetNode(), "ShowOdds");
+    EXPECT_EQ(Prefs::GetInt(ShowOdds::SHOW_ODDS_KEY), 0);
+    EXPECT_EQ(settings->showOddsText->GetText(), "Off");
+    EXPECT_EQ(Clicks(), 2);
+    Hide(settings);
+    ShowOdds::Set(true);
+    Show(settings);
+    EXPECT_EQ(settings->showOddsText->GetText(), "On") << "each opening shows the stored switch";
 }
 
 TEST_F(Settings, TheFourColourSwitchTurnsTheTablesDeckAndItsPreviewOverAndBack) {
