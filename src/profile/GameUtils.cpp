@@ -25,16 +25,50 @@ std::string Digits(uint64_t value) {
     return std::string(text, result.ptr);
 }
 
-// The kept digits read as a single-precision number and printed like "%g" with seven significant
-// digits. from_chars and to_chars never look at the locale, so a device with a decimal comma still
-// gets "1.5".
+uint64_t PowerOfTen(int exponent) {
+    uint64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+// A single-precision number of a million or more, printed like "%g" with seven significant digits.
+// Such a number is an exact multiple of 1/16, so it is worked on exactly, as a count of ten-thousandths,
+// and rounded the way printf rounds an exact value (half to even).
+std::string SevenDigits(float number) {
+    const uint64_t tenThousandths = uint64_t(double(number) * 16) * 625;
+    const std::string all = std::to_string(tenThousandths);
+    const int dropped = int(all.size()) - SHORT_TEXT_DIGITS;
+    const uint64_t unit = PowerOfTen(dropped);
+    uint64_t kept = tenThousandths / unit;
+    const uint64_t rest = tenThousandths % unit;
+    if (rest > unit / 2 || (rest == unit / 2 && kept % 2 == 1)) ++kept;
+    int exponent = int(all.size()) - 1 - 4;
+    if (kept == PowerOfTen(SHORT_TEXT_DIGITS)) {
+        kept /= 10;
+        ++exponent;
+    }
+    std::string digits = std::to_string(kept);
+    if (exponent < SHORT_TEXT_DIGITS) return digits;  // exactly seven digits before the point
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const std::string mantissa = digits.size() > 1 ? digits.substr(0, 1) + "." + digits.substr(1) : digits;
+    return mantissa + "e+" + (exponent < 10 ? "0" : "") + std::to_string(exponent);
+}
+
+// The kept digits ("1.5", "2.0", "9223372036.8") read as a single-precision number and printed like "%g"
+// with seven significant digits. Up to seven digits that is the digits themselves without a ".0"; more
+// round. Done without the standard library's floating-point text conversions, which look at the locale
+// (printf) or are missing from some standard libraries (to_chars), so a device with a decimal comma
+// still gets "1.5".
 std::string ShortNumber(const std::string& keptDigits) {
-    float number = 0;
-    std::from_chars(keptDigits.data(), keptDigits.data() + keptDigits.size(), number);
-    char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, number, std::chars_format::general, SHORT_TEXT_DIGITS);
-    return std::string(text, result.ptr);
+    const size_t point = keptDigits.find('.');
+    if (point + 1 <= size_t(SHORT_TEXT_DIGITS)) {
+        if (keptDigits.back() == '0') return keptDigits.substr(0, point);
+        return keptDigits;
+    }
+    uint64_t whole = 0;
+    std::from_chars(keptDigits.data(), keptDigits.data() + point, whole);
+    const int tenth = keptDigits[point + 1] - '0';
+    return SevenDigits(float(double(whole) + tenth / 10.0));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <locale>
@@ -63,6 +64,33 @@ TEST(FormatMoneyDigitsTest, BelowTenToTheFifteenthShowsTheKeptDigitsExactly) {
             const int64_t num = start + (9 * start - 1) * step / (STEPS - 1);
             ASSERT_EQ(GameUtils::FormatMoney(num), KeptDigits(std::to_string(num))) << num;
         }
+    }
+}
+
+// From 10^15 on the short text is what the kept digits read as a single-precision number print as with
+// "%.7g": the rounding, half to even on exact halves, and the switch to the exponent form. The game
+// works it out without printf (which follows the locale); here printf, under the C locale, is the judge.
+TEST(FormatMoneyDigitsTest, FromTenToTheFifteenthRoundsLikeSinglePrecisionPrintf) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    constexpr int64_t STEPS = 20000;
+    const auto expected = [](int64_t num) {
+        const std::string digits = std::to_string(num);
+        const size_t beforePoint = digits.size() - 9;
+        const std::string kept = digits.substr(0, beforePoint) + "." + digits[beforePoint];
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", double(std::strtof(kept.c_str(), nullptr)));
+        return std::string(text) + "B";
+    };
+    for (int64_t start = 1000000000000000; start <= MAX_MONEY / 10; start *= 10) {
+        const int64_t span = std::min(9 * start, MAX_MONEY - start);
+        for (int64_t step = 0; step < STEPS; ++step) {
+            const int64_t num = start + int64_t(double(span) * double(step) / double(STEPS - 1));
+            ASSERT_EQ(GameUtils::FormatMoney(num), expected(num)) << num;
+        }
+    }
+    // Where single precision lands exactly half way between two seven-digit texts.
+    for (const int64_t num : {int64_t(1234567500000000), int64_t(8388608500000000), int64_t(16777217000000000)}) {
+        EXPECT_EQ(GameUtils::FormatMoney(num), expected(num)) << num;
     }
 }
 
