@@ -2,7 +2,6 @@
 
 #include <utility>
 #include <curl/curl.h>
-#include "platform/ImageShrinker.h"
 #include "platform/Log.h"
 #include "platform/WebTransfer.h"
 
@@ -64,15 +63,6 @@ void WebWorker::Run() {
 
 WebOutcome WebWorker::Serve(const WebJob& job) const {
     WebOutcome outcome{job.id, WebTransfer::Fetch(job.url, job.limits, stop_), {}};
-    if (!job.picture || !outcome.result.ok) return outcome;
-    // Decoding is the slow part of a picture; only making the texture has to wait for the game thread.
-    const std::vector<uint8_t> bytes(outcome.result.body.begin(), outcome.result.body.end());
-    outcome.result.body.clear();
-    // Scaled at once, so the full-size pixels are gone before the picture waits for the game thread.
-    outcome.image = ImageShrinker::Fit(Resources::Decode(bytes), job.limits.fitWidth, job.limits.fitHeight);
-    if (!outcome.image.Valid()) {
-        outcome.result.ok = false;
-        outcome.result.error = "not a picture";
-    }
+    if (job.picture && outcome.result.ok) outcome.DecodeBody(job.limits);
     return outcome;
 }

@@ -1,29 +1,12 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-#include "platform/Resources.h"
-#include "platform/Web.h"
-
-// A request as the worker sees it: no callbacks and no owners, which stay on the game thread.
-struct WebJob {
-    uint64_t id = 0;
-    std::string url;
-    Web::Limits limits;
-    bool picture = false;
-};
-
-// A finished request, waiting for the game thread to collect it.
-struct WebOutcome {
-    uint64_t id = 0;
-    WebResult result;
-    DecodedImage image;  // picture requests only, decoded on the worker
-};
+#include "platform/WebJob.h"
 
 // The one thread that performs web requests, one at a time in order. Private to Web.
 class WebWorker {
