@@ -69,6 +69,12 @@ void HomeController::LoadMoney() {
     if (playerMoneyText) playerMoneyText->SetText(GameUtils::FormatMoney(UserProfile::GetMoney()));
 }
 
+// Trouble with saving can come with any write (the browser's storage fills up while the player is at the
+// table); the lobby shows it as soon as it is up, once.
+void HomeController::Update(float) {
+    if (const std::string notice = Prefs::TakeNotice(); !notice.empty()) SetNotice(notice);
+}
+
 void HomeController::SetNotice(const std::string& text) {
     if (notificationText) notificationText->SetText(text);
 }

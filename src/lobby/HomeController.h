@@ -61,6 +61,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
 
 private:
     void ShowGiftIfDue();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <utility>
 #include "platform/Clock.h"
@@ -39,6 +40,9 @@ struct PrefsState {
     std::string notice;
     std::chrono::steady_clock::time_point nextTry{};
     std::chrono::milliseconds retryWait = FIRST_RETRY;
+    // Run after each committed write (the page build copies the store into the browser's storage).
+    std::function<void()> afterCommit;
+    bool refusalReported = false;
 };
 
 PrefsState& State() {
@@ -144,6 +148,10 @@ bool NeedsCatchUp() {
     return !state.store.IsWritable() || state.pending.HasWaiting();
 }
 
+void Committed() {
+    if (const auto& afterCommit = State().afterCommit) afterCommit();
+}
+
 void CatchUp(int lockWaitMs) {
     PrefsState& state = State();
     if (!state.store.IsWritable() && !OpenForWriting(lockWaitMs)) return StartOutage();
@@ -154,6 +162,7 @@ void CatchUp(int lockWaitMs) {
         return StartOutage();
     }
     EndOutage();
+    Committed();
 }
 
 // Opens the store at first use; later, while it cannot take writes, tries again once the wait is over.
@@ -185,7 +194,7 @@ void Change(const std::string& key, PrefsPending::Entry latest) {
     const bool toMemory = NeedsCatchUp() || state.pending.Find(key).has_value();
     if (toMemory) return Keep(key, std::move(latest));
     std::string why;
-    if (state.store.Put(key, latest, why)) return;
+    if (state.store.Put(key, latest, why)) return Committed();
     state.reason = state.store.Reason();
     Log::Error("the store could not change " + key + ": " + why);
     Keep(key, std::move(latest));
@@ -221,6 +230,8 @@ void Prefs::Close() {
     state.reason.clear();
     state.notice.clear();
     state.retryWait = FIRST_RETRY;
+    // A store opened afresh may be refused afresh; the hook belongs to the backend and stays.
+    state.refusalReported = false;
 }
 
 void Prefs::Sync() {
@@ -232,6 +243,17 @@ void Prefs::Sync() {
 }
 
 std::string Prefs::TakeNotice() { return std::exchange(State().notice, {}); }
+
+void Prefs::SetAfterCommit(std::function<void()> afterCommit) { State().afterCommit = std::move(afterCommit); }
+
+void Prefs::ReportSavingRefused(const std::string& why) {
+    PrefsState& state = State();
+    // Every later write is refused the same way; once in the log and once to the player is enough.
+    if (state.refusalReported) return;
+    state.refusalReported = true;
+    Log::Error("the platform refused to keep the store: " + why);
+    state.notice = CANNOT_SAVE_NOTICE + why;
+}
 
 std::string Prefs::DataFolder() {
     const char* fromEnvironment = std::getenv("POCKET_HOLDEM_DATA_DIR");

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The persistent key-value store: 32-bit integers and strings by key. An absent integer reads 0, an
@@ -38,4 +39,11 @@ public:
     static void SetInt(const std::string& key, int32_t value);
     static std::string GetString(const std::string& key);
     static void SetString(const std::string& key, const std::string& value);
+
+    // Runs after every write the store committed. The page build hands the file to the browser's
+    // storage there, since the browser keeps nothing the game writes until it is told to. Set by the backend.
+    static void SetAfterCommit(std::function<void()> afterCommit);
+    // The platform refused to keep the store (a browser in private mode, storage full): the game plays
+    // on without saving and the player hears of it once, through TakeNotice.
+    static void ReportSavingRefused(const std::string& why);
 };

@@ -241,3 +241,19 @@ TEST_F(Lobby, ProfileShowsTheStoredNameAndPicture) {
         EXPECT_EQ(Home()->imgAvatar->GetPicture()->Name(), c.picture);
     }
 }
+
+TEST_F(Lobby, TroubleSavingIsToldOnTheNoticeLineOnceWhenTheLobbyIsUp) {
+    const std::string notice = "Your progress cannot be saved right now: the browser's storage for this page is full";
+    // Refused before the lobby came up (the page's storage was refused at load).
+    Prefs::ReportSavingRefused("the browser's storage for this page is full");
+    OpenLobby();
+    EXPECT_EQ(Notice(), notice);
+    Home()->SetNotice("");
+    Tick(30);
+    EXPECT_EQ(Notice(), "");
+    // Refused while the lobby is up (a write that filled the storage): told at the next frame.
+    ReopenStore();
+    Prefs::ReportSavingRefused("the browser's storage for this page is full");
+    Tick();
+    EXPECT_EQ(Notice(), notice);
+}

@@ -396,4 +396,40 @@ TEST_F(HeavyStore, TwoHundredKilledWritersLoseNoWriteThatReturned) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The page build copies the store into the browser's storage after each write that landed, and only then.
+TEST_F(PrefsTest, TheAfterCommitHookRunsOnceForEachWriteThatLanded) {
+    std::vector<std::string> seen;
+    Prefs::SetAfterCommit([&] { seen.push_back(std::to_string(Prefs::GetInt("coins")) + "/" + Prefs::GetString("name")); });
+    Prefs::SetInt("coins", 1500);
+    Prefs::SetString("name", "Ann");
+    Prefs::DeleteKey("coins");
+    // Committed when the hook runs: what it reads is already in the store.
+    EXPECT_EQ(seen, (std::vector<std::string>{"1500/", "1500/Ann", "0/Ann"}));
+    Prefs::Close();
+    // A folder in the file's place: nothing can open, nothing lands, the hook stays silent.
+    fs::create_directories(At("blocked/prefs.sqlite"));
+    Prefs::Open(At("blocked"));
+    Prefs::SetInt("coins", 7);
+    EXPECT_EQ(seen.size(), 3u);
+    Prefs::SetAfterCommit({});
+}
+
+TEST_F(PrefsTest, ARefusalToKeepTheStoreIsToldOnceAndTheGamePlaysOn) {
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+    Prefs::ReportSavingRefused("the browser's storage for this page is full");
+    Prefs::ReportSavingRefused("the browser's storage for this page is full");
+    EXPECT_EQ(Prefs::TakeNotice(), "Your progress cannot be saved right now: the browser's storage for this page is full");
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+    Prefs::ReportSavingRefused("again");
+    EXPECT_EQ(Prefs::TakeNotice(), "");
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("refused to keep the store") != std::string::npos; }),
+              1);
+    errors.clear();
+    // The store in memory still answers: the game goes on with what the player did.
+    Prefs::SetInt("coins", 4200);
+    EXPECT_EQ(Prefs::GetInt("coins"), 4200);
+}
+
+
 }  // namespace
