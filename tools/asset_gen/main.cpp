@@ -5,6 +5,7 @@
 #include <string>
 #include "AssetFolder.h"
 #include "AvatarCast.h"
+#include "AppIconPainter.h"
 #include "CardPainter.h"
 #include "ChipPainter.h"
 #include "IconPainter.h"
@@ -44,6 +45,7 @@ void PaintEverything(AssetFolder& folder, Typesetter& type) {
     TitlePainter(type, cards).PaintAll(folder);
     SoundSynth::WriteAll(folder);
     MusicComposer::WriteAll(folder);
+    AppIconPainter::PaintAll(folder);
 }
 }  // namespace
 
