@@ -6,9 +6,20 @@
 #include <utility>
 #include <vector>
 #include "platform/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/BrowserFetch.h"
+#else
 #include "platform/WebWorker.h"
+#endif
 
 namespace {
+
+// The page build asks the browser; everywhere else one curl worker thread runs the requests.
+#ifdef __EMSCRIPTEN__
+using RequestRunner = BrowserFetch;
+#else
+using RequestRunner = WebWorker;
+#endif
 
 constexpr const char* REFUSED = "refused: not an http or https address";
 
@@ -23,7 +34,7 @@ struct PendingRequest {
 
 struct WebState {
     // Started with the first request that reaches the web, so a game that never asks starts no thread.
-    std::unique_ptr<WebWorker> worker;
+    std::unique_ptr<RequestRunner> worker;
     std::map<uint64_t, PendingRequest> pending;
     // Refusals are answered like any other result, in a later delivery, so callers see one path.
     std::vector<WebOutcome> refused;
@@ -80,7 +91,7 @@ void Start(const std::string& url, PendingRequest request, const Web::Limits& li
         state.refused.push_back({id, WebResult{false, 0, REFUSED, {}}, {}});
         return;
     }
-    if (!state.worker) state.worker = std::make_unique<WebWorker>();
+    if (!state.worker) state.worker = std::make_unique<RequestRunner>();
     state.worker->Enqueue({id, url, limits, picture});
 }
 

@@ -14,6 +14,11 @@
 #include "platform/sdl/SdlOpenGlProbe.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindowRenderer.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/Audio.h"
+#include "platform/Prefs.h"
+#include "platform/browser/BrowserStorage.h"
+#endif
 
 namespace {
 
@@ -79,6 +84,17 @@ bool ScreenContentLost(Uint8 windowEvent) {
 }
 
 double SecondsBetween(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+
+#ifdef __EMSCRIPTEN__
+// A hidden page is the phone app in the background. The browser stops calling the game's frames while
+// it is hidden, so the sound must stop at once, in the browser's own event, not in the next frame.
+int PauseWithPage(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    if (event->window.event == SDL_WINDOWEVENT_HIDDEN) Audio::PauseForBackground();
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN) Audio::ResumeFromBackground();
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -181,6 +197,11 @@ std::string SdlBackend::StartWindow() {
     }
     // SDL starts with text input on; it belongs only to a focused text field (on a phone it is the keyboard).
     SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+    SDL_AddEventWatch(PauseWithPage, nullptr);
+    // The page's store lives in memory until it is copied into the browser's storage.
+    Prefs::SetAfterCommit(BrowserStorage::Flush);
+#endif
     return StartDrawing(renderer);
 }
 
@@ -215,6 +236,9 @@ std::string SdlBackend::StartDrawing(SDL_Renderer* renderer) {
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
     if (mode_ != EngineMode::Window) return;
     quitReported_ = false;
+#ifdef __EMSCRIPTEN__
+    BrowserStorage::ReportRefusal();
+#endif
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event, events);
 }

@@ -1,0 +1,220 @@
+// The page build played in Debian's chromium, headless, as a phone: landscape viewport, touch only.
+//   node web/test/browser_test.mjs <build/web folder> [screenshot folder]
+// Opens the page and waits for the lobby, taps Play and a stake, acts on the player's turn, checks that
+// the balance the game wrote survives closing the page 50 ms later and a reload, takes screenshots of the
+// lobby and the table, then goes offline and reloads: the service worker must start the game alone.
+// Prints the figures (time to the lobby, main-thread time per table frame, compressed download size).
+// Chromium is found on PATH or in POCKET_HOLDEM_CHROMIUM; when it cannot start, one line says so and the
+// test fails.
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const [folder, shots = 'docs/screenshots'] = process.argv.slice(2);
+const PHONE = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+const CANVAS = { width: 1280, height: 720 };
+const STORE = '/libsdl/PocketHoldem/PocketHoldem/prefs.sqlite';
+const STAKE = 'Table10';
+// The closed network of a test machine refuses Chromium's own background connections; none are wanted.
+const QUIET = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+  '--no-first-run', '--disable-default-apps', '--disable-gpu', '--enable-unsafe-swiftshader'];
+
+function fail(message) {
+  console.error(`browser test: FAILED: ${message}`);
+  process.exit(1);
+}
+
+function findChromium() {
+  if (process.env.POCKET_HOLDEM_CHROMIUM) return process.env.POCKET_HOLDEM_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(dir, name), constants.X_OK);
+        return join(dir, name);
+      } catch {}
+    }
+  }
+  return null;
+}
+
+async function launch() {
+  const executablePath = findChromium();
+  if (!executablePath) fail('chromium could not start: it is not on PATH (run scripts/setup, or set POCKET_HOLDEM_CHROMIUM)');
+  // Chromium refuses to start as root with its sandbox on; a player's account never needs this.
+  const args = process.getuid?.() === 0 ? [...QUIET, '--no-sandbox'] : QUIET;
+  try {
+    return await puppeteer.launch({ executablePath, headless: true, args, timeout: 30000 });
+  } catch (error) {
+    fail(`chromium could not start: ${String(error.message).split('\n')[0]}`);
+  }
+}
+
+// A page of the game with its console collected, so the test can wait for what the game logs.
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+  page.lines = lines;
+  const opened = Date.now();
+  await page.goto(url);
+  page.opened = opened;
+  return page;
+}
+
+async function waitForLine(page, text, seconds = 30) {
+  const until = Date.now() + seconds * 1000;
+  for (let seen = 0; Date.now() < until; seen = page.lines.length) {
+    if (page.lines.some((line) => line.startsWith('page error'))) fail(page.lines.find((line) => line.startsWith('page error')));
+    if (page.lines.includes(text)) return Date.now() - page.opened;
+    await new Promise((done) => setTimeout(done, 20));
+  }
+  fail(`the game did not log "${text}" within ${seconds} s; it logged:\n${page.lines.slice(-15).join('\n')}`);
+}
+
+// Where a node of the game shows, in the page's CSS pixels; null while it does not show.
+async function nodeOnPage(page, path) {
+  return page.evaluate((path, canvas) => {
+    const at = ccall('pocket_holdem_node_position', 'number', ['string'], [path]) >> 2;
+    if (HEAPF32[at] !== 1) return null;
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const scale = Math.min(box.width / canvas.width, box.height / canvas.height);
+    return {
+      x: box.left + (box.width - canvas.width * scale) / 2 + (HEAPF32[at + 1] + canvas.width / 2) * scale,
+      y: box.top + (box.height - canvas.height * scale) / 2 + (canvas.height / 2 - HEAPF32[at + 2]) * scale,
+    };
+  }, path, CANVAS);
+}
+
+async function waitForNode(page, path, seconds) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    const at = await nodeOnPage(page, path);
+    if (at) return at;
+    await new Promise((done) => setTimeout(done, 50));
+  }
+  fail(`"${path}" did not show within ${seconds} s`);
+}
+
+// A finger on the glass, through the browser's touch events, as a phone delivers it.
+async function tap(page, path, seconds = 10) {
+  const at = await waitForNode(page, path, seconds);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Taps a node again every 0.7 s until the game logs the line the tap should lead to.
+async function tapUntilLogged(page, path, line, tries = 10) {
+  for (let i = 0; i < tries; ++i) {
+    await tap(page, path);
+    const until = Date.now() + 700;
+    while (Date.now() < until) {
+      if (page.lines.includes(line)) return;
+      await new Promise((done) => setTimeout(done, 20));
+    }
+  }
+  fail(`tapping "${path}" ${tries} times did not lead to "${line}"`);
+}
+
+// The coins in the store the game wrote, read with the sqlite3 program from a copy of the page's file.
+async function storedBalance(page) {
+  const bytes = await page.evaluate((store) => Array.from(FS.readFile(store)), STORE);
+  const dir = mkdtempSync(join(tmpdir(), 'pocket-holdem-store-'));
+  try {
+    writeFileSync(join(dir, 'prefs.sqlite'), Buffer.from(bytes));
+    return execFileSync('sqlite3', [join(dir, 'prefs.sqlite'), "SELECT value FROM prefs WHERE key = 'UserMoney'"])
+      .toString().trim();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Main-thread time per frame while the table plays, from Chromium's own counters.
+async function frameMilliseconds(page, seconds) {
+  await page.evaluate(() => {
+    window.framesSeen = 0;
+    const count = () => { window.framesSeen++; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  const before = await page.metrics();
+  await new Promise((done) => setTimeout(done, seconds * 1000));
+  const after = await page.metrics();
+  const frames = await page.evaluate(() => window.framesSeen);
+  return { busy: ((after.TaskDuration - before.TaskDuration) * 1000) / frames, frames };
+}
+
+function downloadBytes() {
+  const files = ['index.html', 'pocket-holdem.js', 'pocket-holdem.wasm', 'pocket-holdem.data', 'sw.js', 'manifest.webmanifest'];
+  return files.reduce((sum, name) => sum + gzipSync(readFileSync(join(folder, name)), { level: 9 }).length, 0);
+}
+
+async function main() {
+  if (!folder) fail('usage: node web/test/browser_test.mjs <build/web folder> [screenshot folder]');
+  mkdirSync(shots, { recursive: true });
+  const server = await serve(folder, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch();
+  try {
+    let page = await openPage(browser, url);
+    const lobbyMs = await waitForLine(page, 'Screen: Home');
+    await waitForNode(page, 'PlayBtn', 5);
+    await page.screenshot({ path: join(shots, 'web-lobby.png') });
+
+    await tap(page, 'PlayBtn');
+    // The stakes' dialog grows in from nothing; a tap during that may land beside the still small button.
+    await tapUntilLogged(page, STAKE, 'Screen: Play');
+    // The player's turn comes within a few bots' turns; the panel's Call (or Check) button shows then.
+    await waitForNode(page, 'CallBtn', 40);
+    await page.screenshot({ path: join(shots, 'web-table.png') });
+    const frame = await frameMilliseconds(page, 2);
+    await tap(page, 'CallBtn', 1);
+    // The press was taken when the panel goes; what the game has written by then it has acknowledged.
+    const gone = Date.now() + 3000;
+    while ((await nodeOnPage(page, 'CallBtn')) && Date.now() < gone) await new Promise((done) => setTimeout(done, 10));
+    if (await nodeOnPage(page, 'CallBtn')) fail('the tap on Call did not act');
+    await new Promise((done) => setTimeout(done, 50));
+    const acknowledged = await storedBalance(page);
+    if (!/^\d+$/.test(acknowledged)) fail(`the store holds no balance after the action ("${acknowledged}")`);
+    await page.close();
+
+    page = await openPage(browser, url);
+    await waitForLine(page, 'Screen: Home');
+    const reopened = await storedBalance(page);
+    if (reopened !== acknowledged) fail(`closed 50 ms after the action the store kept ${reopened} coins, not ${acknowledged}`);
+    await page.reload();
+    page.opened = Date.now();
+    page.lines.length = 0;
+    await waitForLine(page, 'Screen: Home');
+    const reloaded = await storedBalance(page);
+    if (reloaded !== acknowledged) fail(`after a reload the store holds ${reloaded} coins, not ${acknowledged}`);
+
+    // The service worker must be in charge before the network goes.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    if (!(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)))) {
+      await page.reload();
+      await page.evaluate(() => navigator.serviceWorker.ready);
+    }
+    await page.setOfflineMode(true);
+    server.close();
+    page.lines.length = 0;
+    page.opened = Date.now();
+    await page.reload();
+    await waitForLine(page, 'Screen: Home');
+    const offline = await storedBalance(page);
+    if (offline !== acknowledged) fail(`offline the store holds ${offline} coins, not ${acknowledged}`);
+
+    console.log(`browser test: passed. Lobby ${lobbyMs} ms after the page opened; the table mid-hand took ` +
+      `${frame.busy.toFixed(2)} ms of main-thread time per frame over ${frame.frames} frames; balance ` +
+      `${acknowledged} kept through a close, a reload and an offline start; download ` +
+      `${(downloadBytes() / 1048576).toFixed(2)} MB gzip-compressed; screenshots in ${shots}/web-*.png`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => fail(error.stack || String(error)));
