@@ -1,5 +1,5 @@
 # The page build (emscripten): the same libraries and game as the desktop, linked against the SDL2,
-# SDL2_image, SDL2_ttf, FreeType, SDL2_mixer and SQLite that scripts/web-libs built from Debian's
+# SDL2_image, SDL2_ttf, FreeType, SDL2_mixer, libjpeg and SQLite that scripts/web-libs built from Debian's
 # sources into POCKET_HOLDEM_WEB_LIBS, with the assets that a desktop build's asset_gen drew into
 # POCKET_HOLDEM_HOST_ASSETS packed beside the program. scripts/web sets both.
 set(POCKET_HOLDEM_WEB_LIBS "" CACHE PATH "The library prefix made by scripts/web-libs")
@@ -26,6 +26,9 @@ target_link_options(PkgConfig::SDL INTERFACE -lGL
 add_library(PkgConfig::SQLITE INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SQLITE INTERFACE ${POCKET_HOLDEM_WEB_LIBS}/include)
 target_link_libraries(PkgConfig::SQLITE INTERFACE ${web_lib}/libsqlite3.a)
+add_library(PkgConfig::JPEG INTERFACE IMPORTED)
+target_include_directories(PkgConfig::JPEG INTERFACE ${POCKET_HOLDEM_WEB_LIBS}/include)
+target_link_libraries(PkgConfig::JPEG INTERFACE ${web_lib}/libjpeg.a)
 # The browser's fetch replaces curl and its worker thread.
 add_library(PkgConfig::CURL INTERFACE IMPORTED)
 target_link_options(PkgConfig::CURL INTERFACE -sFETCH=1)
