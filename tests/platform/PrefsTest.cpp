@@ -107,7 +107,13 @@ TEST_F(PrefsTest, IntegersAreStoredAsIntegersAndTextAsText) {
     Prefs::Close();
     EXPECT_EQ(Query(StoreFile(), "SELECT key || ':' || typeof(value) FROM prefs ORDER BY key"),
               (std::vector<std::string>{"number:integer", "text:text"}));
+#ifdef __EMSCRIPTEN__
+    // The page build's SQLite has no write-ahead log: a commit is whole in the file itself, which is what
+    // is copied into the browser's storage.
+    EXPECT_EQ(Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+#else
     EXPECT_EQ(Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+#endif
 }
 
 TEST_F(PrefsTest, DeletedKeysAreGoneForGood) {
