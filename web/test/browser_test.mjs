@@ -133,18 +133,23 @@ async function storedBalance(page) {
   }
 }
 
-// Main-thread time per frame while the table plays, from Chromium's own counters.
+// The time the game's own frame takes while the table plays (an engine step, and drawing when something
+// moved), timed around each of the browser's calls into it, and how many calls came in that time.
 async function frameMilliseconds(page, seconds) {
   await page.evaluate(() => {
-    window.framesSeen = 0;
-    const count = () => { window.framesSeen++; requestAnimationFrame(count); };
-    requestAnimationFrame(count);
+    window.frameTimes = [];
+    let started = 0;
+    Module.preMainLoop = () => { started = performance.now(); };
+    Module.postMainLoop = () => { window.frameTimes.push(performance.now() - started); };
   });
-  const before = await page.metrics();
   await new Promise((done) => setTimeout(done, seconds * 1000));
-  const after = await page.metrics();
-  const frames = await page.evaluate(() => window.framesSeen);
-  return { busy: ((after.TaskDuration - before.TaskDuration) * 1000) / frames, frames };
+  const times = await page.evaluate(() => {
+    Module.preMainLoop = Module.postMainLoop = undefined;
+    return window.frameTimes;
+  });
+  times.sort((a, b) => a - b);
+  const mean = times.reduce((sum, time) => sum + time, 0) / times.length;
+  return { mean, median: times[Math.floor(times.length / 2)], frames: times.length, seconds };
 }
 
 function downloadBytes() {
@@ -160,11 +165,23 @@ async function main() {
   const browser = await launch();
   try {
     let page = await openPage(browser, url);
+    const startupMs = await waitForLine(page, 'Screen: Startup');
     const lobbyMs = await waitForLine(page, 'Screen: Home');
     await waitForNode(page, 'PlayBtn', 5);
     await page.screenshot({ path: join(shots, 'web-lobby.png') });
 
+    // Turned to portrait and back: the canvas follows, the table stays whole, and taps still land where
+    // the buttons are drawn (the stakes open in portrait).
+    await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false });
+    await new Promise((done) => setTimeout(done, 300));
+    const drawn = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    const wanted = [PHONE.height * PHONE.deviceScaleFactor, PHONE.width * PHONE.deviceScaleFactor];
+    if (drawn.join() !== wanted.join()) fail(`turned to portrait the canvas draws ${drawn.join('x')}, not ${wanted.join('x')}`);
+    await page.screenshot({ path: join(shots, 'web-lobby-portrait.png') });
     await tap(page, 'PlayBtn');
+    await waitForNode(page, STAKE, 5);
+    await page.setViewport(PHONE);
+    await new Promise((done) => setTimeout(done, 300));
     // The stakes' dialog grows in from nothing; a tap during that may land beside the still small button.
     await tapUntilLogged(page, STAKE, 'Screen: Play');
     // The player's turn comes within a few bots' turns; the panel's Call (or Check) button shows then.
@@ -207,8 +224,10 @@ async function main() {
     const offline = await storedBalance(page);
     if (offline !== acknowledged) fail(`offline the store holds ${offline} coins, not ${acknowledged}`);
 
-    console.log(`browser test: passed. Lobby ${lobbyMs} ms after the page opened; the table mid-hand took ` +
-      `${frame.busy.toFixed(2)} ms of main-thread time per frame over ${frame.frames} frames; balance ` +
+    console.log(`browser test: passed. The start-up screen ${startupMs} ms and the lobby ${lobbyMs} ms after the ` +
+      `page opened; the table mid-hand took ` +
+      `${frame.mean.toFixed(2)} ms a frame on average (median ${frame.median.toFixed(2)} ms, ${frame.frames} ` +
+      `frames in ${frame.seconds} s); balance ` +
       `${acknowledged} kept through a close, a reload and an offline start; download ` +
       `${(downloadBytes() / 1048576).toFixed(2)} MB gzip-compressed; screenshots in ${shots}/web-*.png`);
   } finally {
