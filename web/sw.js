@@ -17,10 +17,10 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The game's own files come from the cache; anything else (the promotion list's pictures) goes to the
-// network as it would without a service worker.
+// The game's own files come from the cache. Requests to other sites (the promotion list and its
+// pictures) are none of the worker's business: the browser makes them as it would without one.
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
+  if (event.request.method !== 'GET' || new URL(event.request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.open(CACHE)
       .then((cache) => cache.match(event.request, { ignoreSearch: true }))

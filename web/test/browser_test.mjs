@@ -54,9 +54,10 @@ async function launch() {
 }
 
 // A page of the game with its console collected, so the test can wait for what the game logs.
-async function openPage(browser, url) {
+async function openPage(browser, url, answer) {
   const page = await browser.newPage();
   await page.setViewport(PHONE);
+  if (answer) await answer(page);
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
@@ -105,6 +106,30 @@ async function waitForNode(page, path, seconds) {
 async function tap(page, path, seconds = 10) {
   const at = await waitForNode(page, path, seconds);
   await page.touchscreen.tap(at.x, at.y);
+}
+
+// The promotion list the lobby fetches from its own site, answered by the test: the document, and for
+// each icon address the bytes in `icons`. The answers carry the header a page needs to read a reply
+// from another site.
+const PROMOTIONS = 'https://promo.pocketholdem.example/';
+async function answerPromotions(page, document, icons) {
+  const answer = (request) => {
+    if (!request.url().startsWith(PROMOTIONS)) return request.continue();
+    const icon = icons[request.url().slice(PROMOTIONS.length)];
+    const body = request.url() === PROMOTIONS + 'promotions.json' ? document : icon;
+    if (body === undefined) return request.respond({ status: 404, headers: { 'Access-Control-Allow-Origin': '*' }, body: '' });
+    request.respond({ status: 200, headers: { 'Access-Control-Allow-Origin': '*' }, body });
+  };
+  await page.setRequestInterception(true);
+  page.on('request', answer);
+  page.stopAnswering = async () => {
+    page.off('request', answer);
+    await page.setRequestInterception(false);
+  };
+}
+
+function promotions(entries) {
+  return JSON.stringify({ datas: entries.map(([title, icon], id) => ({ id, title, url: 'https://games.example/', icon: PROMOTIONS + icon })) });
 }
 
 // Taps a node again every 0.7 s until the game logs the line the tap should lead to.
@@ -164,10 +189,20 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch();
   try {
-    let page = await openPage(browser, url);
+    // The browser's fetch under the game's rules: a document and a picture come in, bytes that are no
+    // picture are refused before anything decodes them.
+    const icons = { 'icons/chip.png': readFileSync(join(folder, 'icon-192.png')), 'icons/fake.png': 'not a picture' };
+    let page = await openPage(browser, url, (page) =>
+      answerPromotions(page, promotions([['Chip', 'icons/chip.png'], ['Fake', 'icons/fake.png']]), icons));
     const startupMs = await waitForLine(page, 'Screen: Startup');
     const lobbyMs = await waitForLine(page, 'Screen: Home');
     await waitForNode(page, 'PlayBtn', 5);
+    await waitForLine(page, 'Promotion entries: 2', 10);
+    await waitForLine(page, 'ERROR: A promotion icon could not be loaded: not a picture', 10);
+    await waitForNode(page, 'PromotionList/Panel/Entries/Promotion', 5);
+    const iconErrors = () => page.lines.filter((line) => line.startsWith('ERROR: A promotion icon')).length;
+    await new Promise((done) => setTimeout(done, 500));
+    if (iconErrors() !== 1) fail(`the good icon was refused too:\n${page.lines.filter((l) => l.startsWith('ERROR')).join('\n')}`);
     await page.screenshot({ path: join(shots, 'web-lobby.png') });
 
     // Turned to portrait and back: the canvas follows, the table stays whole, and taps still land where
@@ -198,8 +233,12 @@ async function main() {
     if (!/^\d+$/.test(acknowledged)) fail(`the store holds no balance after the action ("${acknowledged}")`);
     await page.close();
 
-    page = await openPage(browser, url);
+    // A document over the list's size cap is refused, and its panel stays hidden.
+    page = await openPage(browser, url, (page) =>
+      answerPromotions(page, promotions(Array.from({ length: 2000 }, (_, i) => [`Game ${i}`, 'icons/chip.png'])), icons));
     await waitForLine(page, 'Screen: Home');
+    await waitForLine(page, 'ERROR: response too large', 10);
+    if (await nodeOnPage(page, 'PromotionList/Panel')) fail('the promotion panel shows a document over its size cap');
     const reopened = await storedBalance(page);
     if (reopened !== acknowledged) fail(`closed 50 ms after the action the store kept ${reopened} coins, not ${acknowledged}`);
     await page.reload();
@@ -215,6 +254,7 @@ async function main() {
       await page.reload();
       await page.evaluate(() => navigator.serviceWorker.ready);
     }
+    await page.stopAnswering();
     await page.setOfflineMode(true);
     server.close();
     page.lines.length = 0;
