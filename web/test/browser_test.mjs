@@ -1,8 +1,9 @@
 // The page build played in Debian's chromium, headless, as a phone: landscape viewport, touch only.
 //   node web/test/browser_test.mjs <build/web folder> [screenshot folder]
-// Opens the page and waits for the lobby, taps Play and a stake, acts on the player's turn, checks that
-// the balance the game wrote survives closing the page 50 ms later and a reload, takes screenshots of the
-// lobby and the table, then goes offline and reloads: the service worker must start the game alone.
+// Opens the page and waits for the lobby, taps Play and a stake, drags the raise slider and raises on the
+// player's turn, checks that the balance the game wrote survives closing the page 50 ms later and a
+// reload, takes screenshots of the lobby and the table, then goes offline and reloads: the service worker
+// must start the game alone.
 // Prints the figures (time to the lobby, main-thread time per table frame, compressed download size).
 // Chromium is found on PATH or in POCKET_HOLDEM_CHROMIUM; when it cannot start, one line says so and the
 // test fails.
@@ -223,11 +224,20 @@ async function main() {
     await waitForNode(page, 'CallBtn', 40);
     await page.screenshot({ path: join(shots, 'web-table.png') });
     const frame = await frameMilliseconds(page, 2);
-    await tap(page, 'CallBtn', 1);
+    // A drag: Raise opens the slider, a finger pulls its handle part of the way, a second Raise bets it.
+    await tap(page, 'RaiseBtn', 1);
+    const handle = await waitForNode(page, 'RaisePanel/Slider/Handle', 2);
+    // At the start the handle sits on the slider's left edge; the finger lands just inside it.
+    await page.touchscreen.touchStart(handle.x + 8, handle.y);
+    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(handle.x + 8 + 5 * step, handle.y);
+    await page.touchscreen.touchEnd();
+    const pulled = await nodeOnPage(page, 'RaisePanel/Slider/Handle');
+    if (!pulled || pulled.x < handle.x + 40) fail(`dragging the raise slider moved its handle from ${handle.x} to ${pulled?.x}`);
+    await tap(page, 'RaiseBtn', 1);
     // The press was taken when the panel goes; what the game has written by then it has acknowledged.
     const gone = Date.now() + 3000;
     while ((await nodeOnPage(page, 'CallBtn')) && Date.now() < gone) await new Promise((done) => setTimeout(done, 10));
-    if (await nodeOnPage(page, 'CallBtn')) fail('the tap on Call did not act');
+    if (await nodeOnPage(page, 'CallBtn')) fail('the raise did not act');
     await new Promise((done) => setTimeout(done, 50));
     const acknowledged = await storedBalance(page);
     if (!/^\d+$/.test(acknowledged)) fail(`the store holds no balance after the action ("${acknowledged}")`);

@@ -10,6 +10,7 @@ public:
         float x;      // canvas units, origin at the centre, y up
         float y;
     };
-    // Searches the current screen, then the nodes kept across screens.
+    // Searches the current screen, then the nodes kept across screens: the path's first name at any
+    // depth, the rest of it below that node ("RaisePanel/Slider/Handle").
     static const Position& NodePosition(const char* path);
 };
