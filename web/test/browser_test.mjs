@@ -258,6 +258,18 @@ async function main() {
     const reloaded = await storedBalance(page);
     if (reloaded !== acknowledged) fail(`after a reload the store holds ${reloaded} coins, not ${acknowledged}`);
 
+    // A browser that refuses the page its storage (a private window): the game starts all the same and
+    // says once that it cannot save.
+    const refused = await openPage(browser, url, (page) => page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('refused by the test', 'SecurityError'); };
+    }));
+    await waitForLine(refused, 'Screen: Home');
+    await tap(refused, 'PlayBtn');
+    await new Promise((done) => setTimeout(done, 500));
+    const refusals = refused.lines.filter((line) => line.startsWith('ERROR: the platform refused to keep the store'));
+    if (refusals.length !== 1) fail(`a refused storage was reported ${refusals.length} times:\n${refused.lines.join('\n')}`);
+    await refused.close();
+
     // The service worker must be in charge before the network goes.
     await page.evaluate(() => navigator.serviceWorker.ready);
     if (!(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)))) {
