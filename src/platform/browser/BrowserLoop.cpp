@@ -6,7 +6,10 @@
 
 namespace {
 
-void StepEngine(void* engine) { static_cast<Engine*>(engine)->Step(); }
+// The browser's clock, in seconds since the page opened. Every frame comes at the display's rate: the
+// engine's word on when the next is due is not waited for, as a tap must be seen in the next frame and
+// only SDL knows one came.
+void StepEngine(void* engine) { static_cast<Engine*>(engine)->RunFrame(emscripten_get_now() / 1000); }
 
 }  // namespace
 
