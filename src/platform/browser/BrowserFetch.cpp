@@ -90,7 +90,7 @@ void BrowserFetch::Finish(emscripten_fetch_t* fetch, WebResult result) {
     auto* transfer = static_cast<Transfer*>(fetch->userData);
     const uint64_t id = transfer->job.id;
     WebOutcome outcome{id, std::move(result), {}};
-    if (transfer->job.picture && outcome.result.ok) outcome.DecodeBody();
+    if (transfer->job.picture && outcome.result.ok) outcome.DecodeBody(transfer->job.limits);
     finished_.push_back(std::move(outcome));
     // Closing a transfer still in flight reports it failed once more; nobody listens any longer.
     fetch->userData = nullptr;
