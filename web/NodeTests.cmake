@@ -18,7 +18,8 @@ target_compile_definitions(node_test_support PUBLIC POCKET_HOLDEM_TEST_ASSET_DIR
 set(node_skip "-Heavy*:PrefsTest.AKilledWriterLosesNoWriteThatReturned")
 function(pocket_holdem_node_test name library)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE ${library} node_test_support GTest::gtest_main)
+  # Some suites check the store's file with SQLite directly.
+  target_link_libraries(${name} PRIVATE ${library} node_test_support GTest::gtest_main PkgConfig::SQLITE)
   target_link_options(${name} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
   set_target_properties(${name} PROPERTIES SUFFIX .js)
   # Emscripten of this age loads its .wasm with fetch when there is one, which a Node.js that has fetch
@@ -32,4 +33,3 @@ foreach(folder cards profile table)
   pocket_holdem_node_test(test_${folder} ${folder} ${sources})
 endforeach()
 pocket_holdem_node_test(test_store platform ${PROJECT_SOURCE_DIR}/tests/platform/PrefsTest.cpp)
-target_link_libraries(test_store PRIVATE PkgConfig::SQLITE)
