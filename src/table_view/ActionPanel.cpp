@@ -8,9 +8,9 @@
 #include "platform/Tween.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table/GameMoney.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
+#include "table_view/GameMoney.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
 
 namespace {
 // Raises go in steps of this many chips, never below one small blind.

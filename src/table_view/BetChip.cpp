@@ -2,7 +2,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
-#include "table/GameMoney.h"
+#include "table_view/GameMoney.h"
 
 Vec3 BetChip::PotPlace() { return GameMoney::Instance()->GetNode()->Position(); }
 

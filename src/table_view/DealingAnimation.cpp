@@ -1,7 +1,7 @@
 #include "table_view/DealingAnimation.h"
 #include "dialogs/SoundManager.h"
 #include "platform/Node.h"
-#include "table/GamePoker.h"
+#include "table_view/GamePoker.h"
 #include "table_view/FlyingCard.h"
 
 void DealingAnimation::Awake() {

@@ -2,7 +2,7 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
-#include "table/IMoney.h"
+#include "table_view/IMoney.h"
 
 void PotView::StartGame() {
     moneyObjs.clear();

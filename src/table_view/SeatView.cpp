@@ -6,8 +6,8 @@
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "profile/AvatarModel.h"
-#include "table/GamePoker.h"
-#include "table/IPlayer.h"
+#include "table_view/GamePoker.h"
+#include "table_view/IPlayer.h"
 
 namespace {
 // The ring fills by this much per second of game time: full in 10 s.

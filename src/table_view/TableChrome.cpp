@@ -11,10 +11,10 @@
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table/GameMoney.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
+#include "table_view/GameMoney.h"
+#include "table_view/GamePoker.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
 #include "table_view/HandRankingsPanel.h"
 
 namespace {

@@ -45,18 +45,18 @@ void EventLog::OnStreetClosed(const StreetClosed& e) {
 }
 void EventLog::OnBoardDealt(const BoardDealt& e) {
     std::string line = "board " + StreetName(e.street);
-    for (const CardRef& card : e.cards) line += " " + card->id;
+    for (const CardRef& card : e.cards) line.append(" ").append(card->id);
     lines.push_back(line);
 }
 void EventLog::OnShowdown(const std::vector<HandShown>& hands) {
     std::string line = "showdown";
-    for (const HandShown& hand : hands) line += " " + N(hand.seat) + ":" + hand.name;
+    for (const HandShown& hand : hands) line.append(" ").append(N(hand.seat)).append(":").append(hand.name);
     lines.push_back(line);
 }
 void EventLog::OnHandSettled(const HandSettled& e) {
     settlements.push_back(e);
     std::string line = "settled";
-    for (const Payout& payout : e.payouts) line += " " + N(payout.seat) + "+" + N(payout.amount);
+    for (const Payout& payout : e.payouts) line.append(" ").append(N(payout.seat)).append("+").append(N(payout.amount));
     lines.push_back(line);
 }
 void EventLog::OnStackChanged(const StackChanged& e) {

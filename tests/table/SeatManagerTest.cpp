@@ -8,11 +8,12 @@ namespace {
 class Seating : public RulesTable {
 protected:
     std::unique_ptr<SeatManager> manager;
+    int human = 3;
     void Open(int64_t humanStack = 10000) {
         table = std::make_unique<HandController>(SEATS, 10);
         table->SetBalanceWriter([this](int64_t stack) { storedBalance = stack; });
         table->Listen(log);
-        manager = std::make_unique<SeatManager>(*table, 3);
+        manager = std::make_unique<SeatManager>(*table, human);
         manager->OpenTable("me", humanStack);
     }
     std::vector<int> Bots() const {
@@ -53,7 +54,9 @@ TEST_F(Seating, ABotWithTwentySmallBlindsStaysAndOneChipLessLeaves) {
     EXPECT_NE(std::find(log->lines.begin(), log->lines.end(), "left " + std::to_string(bots[1])), log->lines.end());
 }
 
+// The human's seat comes first in table order: the check stops there, before any bot leaves or joins.
 TEST_F(Seating, TheHumanBelowTwentySmallBlindsStopsTheTableAndKeepsItsChips) {
+    human = 0;
     Random::Seed(3);
     Open(199);
     const auto seatedBefore = Bots();
@@ -62,10 +65,10 @@ TEST_F(Seating, TheHumanBelowTwentySmallBlindsStopsTheTableAndKeepsItsChips) {
     EXPECT_FALSE(manager->AfterHand());
     EXPECT_TRUE(table->IsStopped());
     EXPECT_EQ(log->lines.back(), std::string("stopped ") + SeatManager::HUMAN_SHORT);
-    EXPECT_EQ(StackOf(3), 199);
+    EXPECT_EQ(StackOf(0), 199);
     EXPECT_EQ(storedBalance, 199);
     EXPECT_FALSE(table->StartHand());
-    EXPECT_EQ(Bots(), seatedBefore) << "no bot before the human's seat had reason to go, and none joined";
+    EXPECT_EQ(Bots(), seatedBefore) << "no bot left or joined";
 }
 
 TEST_F(Seating, AtLeastThreeAndAtMostSixSeatsEverTakePart) {

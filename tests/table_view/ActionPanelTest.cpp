@@ -5,7 +5,7 @@
 #include "platform/Node.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/ActionPanel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/BetChip.h"
 #include "table_view/PotView.h"
 

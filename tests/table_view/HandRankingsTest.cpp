@@ -9,7 +9,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/HandRankingsPanel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 #include "platform/Image.h"
 #include "platform/Node.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/SeatView.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "dialogs/SoundManager.h"
 #include "platform/Audio.h"
 #include "platform/Prefs.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 
 namespace {
 class SoundCues : public TableTest {

@@ -8,9 +8,9 @@
 #include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/UserProfile.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
-#include "table/TableFixture.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
+#include "table_view/TableFixture.h"
 
 namespace {
 class TableScreen : public TableTest {};

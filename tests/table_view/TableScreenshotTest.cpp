@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "platform/Slider.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/ActionPanel.h"
 
 namespace {

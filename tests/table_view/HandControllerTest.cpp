@@ -3,7 +3,7 @@
 #include "dialogs/RatePanel.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/SeatView.h"
 #include "table_view/DealingAnimation.h"
 

@@ -1,4 +1,4 @@
-#include "table/GamePoker.h"
+#include "table_view/GamePoker.h"
 #include <algorithm>
 #include <string>
 #include "cards/CardView.h"
@@ -11,10 +11,10 @@
 #include "platform/Random.h"
 #include "profile/AvatarModel.h"
 #include "profile/GameUtils.h"
-#include "table/GameMoney.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
-#include "table/PlayerManager.h"
+#include "table_view/GameMoney.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
+#include "table_view/PlayerManager.h"
 #include "table_view/ActionPanel.h"
 #include "table_view/TableChrome.h"
 #include "table_view/DealingAnimation.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "platform/Random.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 
 namespace {
 class SeatManagement : public TableTest {

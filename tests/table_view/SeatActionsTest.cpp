@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "platform/Random.h"
 #include "platform/Text.h"
-#include "table/TableFixture.h"
+#include "table_view/TableFixture.h"
 #include "table_view/SeatView.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "table/GameMoney.h"
+#include "table_view/GameMoney.h"
 #include <algorithm>
 #include <numeric>
 #include <string>
 #include "cards/HandName.h"
 #include "cards/PokerNew.h"
 #include "platform/Log.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
+#include "table_view/GamePoker.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
 #include "table/JoinGameHelper.h"
 #include "table/PotSplitter.h"
 #include "table_view/TableChrome.h"

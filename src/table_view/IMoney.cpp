@@ -1,4 +1,4 @@
-#include "table/IMoney.h"
+#include "table_view/IMoney.h"
 #include <algorithm>
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -6,7 +6,7 @@
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
-#include "table/GameMoney.h"
+#include "table_view/GameMoney.h"
 #include "table_view/BetChip.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "table/PlayerManager.h"
+#include "table_view/PlayerManager.h"
 #include <algorithm>
 #include <string>
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "table/GameMoney.h"
-#include "table/IMoney.h"
-#include "table/IPlayer.h"
+#include "table_view/GameMoney.h"
+#include "table_view/IMoney.h"
+#include "table_view/IPlayer.h"
 #include "table_view/TableChrome.h"
 
 namespace {

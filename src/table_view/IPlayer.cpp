@@ -1,4 +1,4 @@
-#include "table/IPlayer.h"
+#include "table_view/IPlayer.h"
 #include <algorithm>
 #include <string>
 #include "cards/CardView.h"
@@ -10,9 +10,9 @@
 #include "platform/Tween.h"
 #include "profile/UserProfile.h"
 #include "table/BotRule.h"
-#include "table/GameMoney.h"
-#include "table/GamePoker.h"
-#include "table/IMoney.h"
+#include "table_view/GameMoney.h"
+#include "table_view/GamePoker.h"
+#include "table_view/IMoney.h"
 #include "table_view/SeatView.h"
 
 namespace {
