@@ -9,9 +9,12 @@ class ClassicBot : public BotStrategy {
 public:
     PlayerAction Decide(const DecisionContext& context) override;
 
-private:
+    // The rule's two leanings with the bound k already drawn: raise one time in k, otherwise call or
+    // check; fold one time in k facing a bet, otherwise call, and check when nothing is to be called.
     static PlayerAction CallOrRaise(const DecisionContext& context, int k);
     static PlayerAction CallOrFold(const DecisionContext& context, int k);
+
+private:
     static PlayerAction CallOrCheck(const DecisionContext& context);
     static PlayerAction Raise(const DecisionContext& context);
 };

@@ -92,9 +92,12 @@ void GamePoker::NextDealer() {
         Log::Error("a hand was started with no seat at the table");
         return;
     }
-    if (IsValidIndex(iDealer)) listPlayer[iDealer]->OffDealer();
-    iDealer = GetNextIndexPlayer(iDealer);
+    if (lastButton_) lastButton_->OffDealer();
+    else if (IsValidIndex(iDealer)) listPlayer[iDealer]->OffDealer();
+    iDealer = NextButton();
     listPlayer[iDealer]->OnDealer();
+    lastButton_ = listPlayer[iDealer];
+    lastHand_ = listPlayer;
     const int32_t smallBlindSeat = GetNextIndexPlayer(iDealer);
     const int32_t bigBlindSeat = GetNextIndexPlayer(smallBlindSeat);
     listPlayer[smallBlindSeat]->PostBlind(GameMoney::Instance()->smallBlind);
@@ -103,6 +106,32 @@ void GamePoker::NextDealer() {
         if (listPlayer[seat]->state == IPlayer::State::AllIn) onCreatePot = true;
     iStart = GetNextIndexPlayer(bigBlindSeat);
 }
+
+// The button moves one seat from where it last was, in table order, to the next seat that played the
+// last hand and is still here: the hand's list is rebuilt between hands, so an index into it would
+// stay put when a bot sits down before it, and a bot that sat down between the button and the small
+// blind would take the button and have the same seat post the small blind twice. The first hand's
+// button follows the drawn iDealer.
+int32_t GamePoker::NextButton() const {
+    if (!lastButton_ || !hudPlayers) return GetNextIndexPlayer(iDealer);
+    const std::vector<IPlayer*>& table = *hudPlayers;
+    const auto at = std::find(table.begin(), table.end(), lastButton_);
+    const auto start = static_cast<size_t>(at == table.end() ? 0 : at - table.begin());
+    const auto indexOf = [&](IPlayer* seat) {
+        return static_cast<int32_t>(std::find(listPlayer.begin(), listPlayer.end(), seat) - listPlayer.begin());
+    };
+    int32_t newcomer = -1;
+    for (size_t step = 1; step <= table.size(); ++step) {
+        IPlayer* seat = table[(start + step) % table.size()];
+        const int32_t index = indexOf(seat);
+        if (!IsValidIndex(index)) continue;
+        if (std::find(lastHand_.begin(), lastHand_.end(), seat) != lastHand_.end()) return index;
+        if (newcomer < 0) newcomer = index;
+    }
+    return newcomer >= 0 ? newcomer : GetNextIndexPlayer(iDealer);
+}
+
+void GamePoker::SeatJoined(IPlayer* seat) { std::erase(lastHand_, seat); }
 
 int32_t GamePoker::GetNextIndexPlayer(int32_t i) const {
     const auto count = static_cast<int32_t>(listPlayer.size());

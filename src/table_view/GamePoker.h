@@ -60,6 +60,8 @@ public:
     // A seat that can still act has not matched the street's highest bet.
     bool CheckFacingBet() const;
     int32_t GetNextIndexPlayer(int32_t i) const;
+    // A bot sat down in this place: whoever sat there before, it did not play the last hand.
+    void SeatJoined(IPlayer* seat);
     void GetPlayers();
     IPlayer* GetMainPlayer() const;
     void RewardRate(int32_t money);
@@ -74,6 +76,7 @@ public:
 private:
     void _StartGame();
     void NextDealer();
+    int32_t NextButton() const;
     void NextPlayer();
     void GiveTurn(IPlayer* player);
     void WaitNextTurnGame();
@@ -97,6 +100,9 @@ private:
 
     bool IsValidIndex(int32_t i) const { return i >= 0 && i < static_cast<int32_t>(listPlayer.size()); }
 
+    // Who held the button last, and who played that hand.
+    IPlayer* lastButton_ = nullptr;
+    std::vector<IPlayer*> lastHand_;
     // The seat whose turn is running, until its one report arrives.
     IPlayer* turnHolder_ = nullptr;
 };

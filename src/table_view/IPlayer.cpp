@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 #include "platform/Tween.h"
 #include "profile/UserProfile.h"
-#include "table/BotRule.h"
+#include "table/ClassicBot.h"
 #include "table_view/GameMoney.h"
 #include "table_view/GamePoker.h"
 #include "table_view/IMoney.h"
@@ -18,10 +18,6 @@
 namespace {
 const Vec3 DEALT_CARD_SCALE{0.3f, 0.3f, 0};
 constexpr float SLIDE_SECONDS = 0.3f;
-constexpr int RAISE_BLINDS_MIN = 1;
-constexpr int RAISE_BLINDS_MAX = 10;  // excluded
-// One bot raise in this many goes all in.
-constexpr int RAISE_ALL_ODDS = 50;
 
 GameMoney& Pot() { return *GameMoney::Instance(); }
 }  // namespace
@@ -119,20 +115,15 @@ void IPlayer::Raise(int64_t b) {
     SoundManager::Raise();
 }
 
-void IPlayer::Raise() {
-    const int64_t blinds = Random::Range(RAISE_BLINDS_MIN, RAISE_BLINDS_MAX);
-    const bool wholeStack = Random::Range(0, RAISE_ALL_ODDS) == 0;
-    if (wholeStack) RaiseAll();
-    else Raise(blinds * Pot().smallBlind);
-}
+void IPlayer::RaiseAll() { PutInWholeStack("RaiseAll"); }
 
-void IPlayer::RaiseAll() { PutInWholeStack("RaiseAll", State::RaiseAll); }
+void IPlayer::AllIn() { PutInWholeStack("AllIn"); }
 
-void IPlayer::AllIn() { PutInWholeStack("AllIn", State::AllIn); }
-
-void IPlayer::PutInWholeStack(const char* action, State as) {
+// Every chip in is a raise only when it goes above the street's highest bet, whichever button or bot
+// choice made it; short of that it is a call, and reopens nothing.
+void IPlayer::PutInWholeStack(const char* action) {
     if (!HoldsTurn(action)) return;
-    state = as;
+    state = money->bet + money->total > Pot().betInRound ? State::RaiseAll : State::AllIn;
     money->AddBet(money->total);
     Report("AllIn");
     SoundManager::AllIn();
@@ -140,32 +131,47 @@ void IPlayer::PutInWholeStack(const char* action, State as) {
 
 void IPlayer::AI() {
     if (!HoldsTurn("AI")) return;
-    const CardRef& first = myPoker->listCard[0]->CARD;
-    const CardRef& second = myPoker->listCard[1]->CARD;
-    if (!first || !second) {
-        Log::Error("a bot decided without hole cards; it checks or calls");
-        CallOrCheck();
-        return;
-    }
-    const BotRule::Row row = BotRule::PickRow(myPoker->hand, *first, *second);
-    iRand = Random::Range(row.minK, row.maxK);
-    if (row.choice == BotRule::Choice::CallOrRaise) RandomCallOrRaise(iRand);
-    else RandomCallOrFold(iRand);
+    static ClassicBot classic;
+    Play(classic.Decide(Context()));
 }
 
-void IPlayer::RandomCallOrRaise(int32_t max) {
-    // The draw comes first; the table-wide brake is asked only when the draw would raise.
-    if (Random::Range(0, max) != 0 || GamePoker::Instance()->CheckRaiseAll()) CallOrCheck();
-    else Raise();
-}
-
-void IPlayer::RandomCallOrFold(int32_t max) {
-    if (Pot().betInRound == money->bet) {
-        Check();
-        return;
-    }
-    if (Random::Range(0, max) != 0) Call();
+void IPlayer::TimeOut() {
+    if (Pot().betInRound == money->bet) Check();
     else Fold();
+}
+
+DecisionContext IPlayer::Context() const {
+    const GameMoney& pot = Pot();
+    DecisionContext context;
+    context.hole = {myPoker->listCard[0]->CARD, myPoker->listCard[1]->CARD};
+    context.board = myPoker->listCardType.size() > 2
+                        ? std::vector<CardRef>(myPoker->listCardType.begin() + 2, myPoker->listCardType.end())
+                        : std::vector<CardRef>{};
+    context.handCategory = myPoker->hand;
+    context.stack = money->total;
+    context.streetBet = money->bet;
+    context.highestBet = pot.betInRound;
+    context.toCall = std::max<int64_t>(0, pot.betInRound - money->bet);
+    context.maxRaiseTo = money->bet + money->total;
+    context.minRaiseTo = std::min(pot.betInRound + std::max<int64_t>(pot.smallBlind, 1), context.maxRaiseTo);
+    context.canRaise = context.maxRaiseTo > pot.betInRound;
+    context.potTotal = pot.potTotal;
+    context.smallBlind = pot.smallBlind;
+    context.bigBlind = pot.bigBlind;
+    context.anyAllInRaise = GamePoker::Instance()->CheckRaiseAll();
+    return context;
+}
+
+// A raise to a street bet of r puts r less what the seat already has in on top of the highest bet's
+// share, as Raise counts it.
+void IPlayer::Play(const PlayerAction& action) {
+    switch (action.kind) {
+        case PlayerAction::Kind::Fold: Fold(); break;
+        case PlayerAction::Kind::Check: Check(); break;
+        case PlayerAction::Kind::Call: Call(); break;
+        case PlayerAction::Kind::AllIn: RaiseAll(); break;
+        case PlayerAction::Kind::RaiseTo: Raise(action.raiseTo - money->bet - Pot().betInRound); break;
+    }
 }
 
 void IPlayer::OnDealer() { avatar->OnDealer(); }

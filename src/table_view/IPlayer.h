@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include "platform/Component.h"
+#include "table/DecisionContext.h"
+#include "table/PlayerAction.h"
 
 class SeatView;
 class IMoney;
@@ -23,8 +25,6 @@ public:
     // The point off the table the seat slides in from and out to (a sibling of the seat's node).
     Node* tranLeave = nullptr;
     State state = State::None;
-    // The bound the bot rule drew at its last decision.
-    int32_t iRand = 0;
 
     // The first frame the seat is shown it is set up again: by then the table's blinds are known.
     void Start() override { Init(); }
@@ -43,14 +43,16 @@ public:
     void CallOrCheck();
     // Puts betInRound + b more chips in; a raise that would not leave chips behind is the whole stack.
     void Raise(int64_t b);
-    // The bot's raise: 1 to 9 small blinds above the street's highest bet, now and then the whole stack.
-    void Raise();
     void RaiseAll();
     void AllIn();
 
     void AI();
-    void RandomCallOrRaise(int32_t max);
-    void RandomCallOrFold(int32_t max);
+    // The human's clock ran out: a check when that costs nothing, a fold only facing a bet.
+    void TimeOut();
+    // What this seat may know for a decision.
+    DecisionContext Context() const;
+    // Plays a decision through the seat's own actions.
+    void Play(const PlayerAction& action);
 
     void OnDealer();
     void OffDealer();
@@ -68,6 +70,6 @@ public:
 private:
     bool HoldsTurn(const char* action) const;
     // All in as a raise or as a call: the table shows both the same, but only a raise reopens the betting.
-    void PutInWholeStack(const char* action, State as);
+    void PutInWholeStack(const char* action);
     void Report(const char* word);
 };

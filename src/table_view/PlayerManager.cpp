@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "table_view/GameMoney.h"
 #include "table_view/IMoney.h"
+#include "table_view/GamePoker.h"
 #include "table_view/IPlayer.h"
 #include "table_view/TableChrome.h"
 
@@ -61,6 +62,7 @@ void PlayerManager::SpawnPlayer() {
     IPlayer* player = *picked;
     player->JoinGame();
     player->Init();
+    if (GamePoker* game = GamePoker::Instance()) game->SeatJoined(player);
     listPlayerNew.erase(picked);
     ++numActive;
 }

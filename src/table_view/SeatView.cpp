@@ -69,7 +69,7 @@ void SeatView::Update(float dt) {
     const bool runsOut = ringFill_ >= randTime;
     if (ringPace_.Step(dt) || runsOut) image->SetFillAmount(ringFill_);
     if (!runsOut) return;
-    if (player->isPlayer) player->Fold();
+    if (player->isPlayer) player->TimeOut();
     else player->AI();
 }
 

@@ -81,3 +81,43 @@ TEST(ClassicBot, RaisesByItsOwnMeasureAndNeverWhileASeatIsAllInByARaise) {
         EXPECT_TRUE(kind == PlayerAction::Kind::Check || kind == PlayerAction::Kind::Call);
     }
 }
+
+namespace {
+// The rule's two leanings at k = 1 leave nothing to chance: call-or-fold always folds facing a bet,
+// call-or-raise always raises unless a seat is all in by a raise.
+struct LeaningCase {
+    const char* name;
+    bool callOrRaise;
+    bool facingBet;
+    bool allInRaiseAtTable;
+    PlayerAction::Kind played;
+};
+
+const LeaningCase LEANINGS[] = {
+    {"call-or-fold with nothing to call checks", false, false, false, PlayerAction::Kind::Check},
+    {"call-or-fold facing a bet folds one time in k", false, true, false, PlayerAction::Kind::Fold},
+    {"call-or-raise raises one time in k", true, true, false, PlayerAction::Kind::RaiseTo},
+    {"call-or-raise bets into nothing", true, false, false, PlayerAction::Kind::RaiseTo},
+    {"no bot raises while a seat is all in by a raise", true, true, true, PlayerAction::Kind::Call},
+    {"nor bets into nothing", true, false, true, PlayerAction::Kind::Check},
+};
+
+class ClassicLeanings : public ::testing::TestWithParam<LeaningCase> {};
+
+TEST_P(ClassicLeanings, WithBoundOne) {
+    const LeaningCase& c = GetParam();
+    DecisionContext context;
+    context.highestBet = c.facingBet ? 100 : 0;
+    context.toCall = context.highestBet;
+    context.smallBlind = 10;
+    context.stack = 100000;
+    context.maxRaiseTo = 100000;
+    context.anyAllInRaise = c.allInRaiseAtTable;
+    // Keep the rare all-in raise (one in fifty) out of the way of the raising cases.
+    Random::Seed(7);
+    const PlayerAction action =
+        c.callOrRaise ? ClassicBot::CallOrRaise(context, 1) : ClassicBot::CallOrFold(context, 1);
+    EXPECT_EQ(action.kind, c.played) << c.name;
+}
+INSTANTIATE_TEST_SUITE_P(ClassicBot, ClassicLeanings, ::testing::ValuesIn(LEANINGS));
+}  // namespace

@@ -99,13 +99,13 @@ namespace {
 struct ShortAllInCase {
     const char* name;
     void (*allIn)(IPlayer&);
-    bool reopens;
 };
 
 class ShortAllIn : public HandController, public ::testing::WithParamInterface<ShortAllInCase> {};
 
-// Seat 3 raises to 60; seat 0 has only 30 and goes all in, as a raise or as a call.
-TEST_P(ShortAllIn, OnlyAnAllInMadeAsARaiseReopensTheBetting) {
+// Seat 3 raises to 60; seat 0 has only 30 and goes all in, by the all-in button or by calling: either
+// way it is a call, and seat 3 gets no second turn.
+TEST_P(ShortAllIn, AnAllInBelowTheBetIsACallThatReopensNothing) {
     const ShortAllInCase& c = GetParam();
     OpenTable();
     KeepSeats(4, 0);
@@ -114,17 +114,39 @@ TEST_P(ShortAllIn, OnlyAnAllInMadeAsARaiseReopensTheBetting) {
     Play(At(0), c.allIn);
     Play(At(1), Calls);
     Play(At(2), Calls);
-    if (c.reopens) Play(At(3), Checks);
     IPlayer* next = WaitForTurn();
     EXPECT_EQ(Game().turnGame, GamePoker::FLOP) << c.name;
     EXPECT_EQ(IndexOf(next), 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(HandController, ShortAllIn,
-                         ::testing::Values(ShortAllInCase{"AsARaise", TableTest::GoesAllIn, true},
-                                           ShortAllInCase{"AsACall", TableTest::Calls, false}),
+                         ::testing::Values(ShortAllInCase{"ByTheAllInButton", TableTest::GoesAllIn},
+                                           ShortAllInCase{"ByCalling", TableTest::Calls}),
                          [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
+
+// The human posted the small blind; a bot sits down before the next hand, wherever there is room: the
+// button moves one seat on, to the human, and the human does not post the small blind again.
+TEST_F(HandController, TheButtonMovesOneSeatOnWhenABotSitsDownBetweenHands) {
+    OpenTable();
+    KeepSeats(3, 2);
+    IPlayer* human = At(0);
+    ASSERT_NE(WaitForTurn(), nullptr);
+    ASSERT_EQ(human->money->bet, 10) << "the human posts the small blind";
+    Play(At(2), Folds);
+    Play(human, Folds);
+    ASSERT_TRUE(RunToSettlement());
+    Manager().SpawnPlayer();
+    Game().GetPlayers();
+    ASSERT_EQ(Game().listPlayer.size(), 4u);
+    Game().StartGame();
+    Tick();
+    Tick();
+    EXPECT_EQ(Game().listPlayer[static_cast<size_t>(Game().iDealer)], human);
+    EXPECT_TRUE(human->avatar->dealerObject->ActiveSelf());
+    EXPECT_EQ(human->money->bet, 0);
+    EXPECT_EQ(At(1)->money->bet, 10) << "the seat after the human posts the small blind";
+}
 
 TEST_F(HandController, WhenAtMostOneSeatCanBetTheBoardRunsOutWithoutTurns) {
     OpenTable();

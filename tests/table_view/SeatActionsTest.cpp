@@ -158,49 +158,21 @@ TEST_F(SeatActions, TheHumanFoldsByItselfAfterTenSecondsAndALateActionIsRefused)
     EXPECT_EQ(TurnHolder(), next);
 }
 
-namespace {
-// The bot rule at k = 1 leaves nothing to chance: call-or-fold always folds facing a bet, call-or-raise
-// always raises unless a seat is all in by a raise.
-struct RuleCase {
-    const char* name;
-    bool callOrRaise;
-    bool facingBet;
-    bool raiseAllAtTable;
-    IPlayer::State state;
-};
-
-const RuleCase RULE_CASES[] = {
-    {"call-or-fold with nothing to call checks", false, false, false, S::Check},
-    {"call-or-fold facing a bet folds one time in k", false, true, false, S::Fold},
-    {"call-or-raise raises one time in k", true, true, false, S::Raise},
-    {"call-or-raise bets into nothing", true, false, false, S::Raise},
-    {"no bot raises while a seat is all in by a raise", true, true, true, S::Call},
-    {"nor bets into nothing", true, false, true, S::Check},
-};
-
-class BotRuleChoices : public SeatActions, public ::testing::WithParamInterface<RuleCase> {};
-
-TEST_P(BotRuleChoices, WithBoundOne) {
-    const RuleCase& c = GetParam();
-    balance = 100000;
+// A player who stepped away must not lose a free hand: the big blind's clock running out with nothing
+// to call checks, and the hand goes on to the flop.
+TEST_F(SeatActions, TheHumansClockRunningOutChecksWhenThatIsFree) {
     OpenTable();
-    IPlayer* bot = BotOnTurn(c.facingBet ? 100 : 0, 0, 100000);
-    ASSERT_NE(bot, nullptr);
-    if (c.raiseAllAtTable)
-        for (IPlayer* other : Game().listPlayer)
-            if (other != bot) {
-                other->state = IPlayer::State::RaiseAll;
-                break;
-            }
-    // Keep the rare all-in raise (one in fifty) out of the way of the raising cases.
-    Random::Seed(7);
-    if (c.callOrRaise) bot->RandomCallOrRaise(1);
-    else bot->RandomCallOrFold(1);
-    EXPECT_EQ(bot->state, c.state) << c.name;
+    KeepSeats(3, 1);
+    Play(At(1), Calls);
+    Play(At(2), Calls);
+    ASSERT_EQ(WaitForTurn(), Human()) << "the human holds the big blind";
+    Advance(10.1f);
+    EXPECT_EQ(Human()->state, IPlayer::State::Check);
+    EXPECT_EQ(Human()->avatar->statusText->GetText(), "Check");
+    IPlayer* next = WaitForTurn();
+    EXPECT_EQ(Game().turnGame, GamePoker::FLOP);
+    EXPECT_EQ(next, At(2));
 }
-
-INSTANTIATE_TEST_SUITE_P(SeatActions, BotRuleChoices, ::testing::ValuesIn(RULE_CASES));
-}  // namespace
 
 // The draws of one decision come in a fixed order (k, then r, then a raise's size and its all-in
 // draw), so with the same seed the decision can be foretold.
@@ -225,7 +197,6 @@ TEST_F(SeatActions, ABotsDecisionFollowsItsRandomDrawsInOrder) {
         Random::Seed(seed);
         bot->AI();
 
-        EXPECT_EQ(bot->iRand, k);
         if (!r0) {
             EXPECT_EQ(bot->state, S::Call);
             ++calls;
