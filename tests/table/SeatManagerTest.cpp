@@ -57,11 +57,8 @@ TEST_F(Seating, ABotWithTwentySmallBlindsStaysAndOneChipLessLeaves) {
 // The human's seat comes first in table order: the check stops there, before any bot leaves or joins.
 TEST_F(Seating, TheHumanBelowTwentySmallBlindsStopsTheTableAndKeepsItsChips) {
     human = 0;
-    Random::Seed(3);
     Open(199);
     const auto seatedBefore = Bots();
-    // With this seed no bot seated before the human leaves by chance in the check.
-    Random::Seed(3);
     EXPECT_FALSE(manager->AfterHand());
     EXPECT_TRUE(table->IsStopped());
     EXPECT_EQ(log->lines.back(), std::string("stopped ") + SeatManager::HUMAN_SHORT);
