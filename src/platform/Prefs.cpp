@@ -272,6 +272,12 @@ std::string Prefs::DataFolder() {
     return folder;
 }
 
+std::string Prefs::StoreFile() {
+    Reach();
+    const PrefsState& state = State();
+    return state.store.IsOpen() ? state.file.string() : std::string();
+}
+
 bool Prefs::HasKey(const std::string& key) { return Lookup(key).has_value(); }
 
 void Prefs::DeleteKey(const std::string& key) { Change(key, std::nullopt); }

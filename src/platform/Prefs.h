@@ -32,6 +32,10 @@ public:
     // The folder the game keeps its data in: $POCKET_HOLDEM_DATA_DIR when set, else the platform's
     // per-user folder for the game.
     static std::string DataFolder();
+    // The file the open store lives in (opening it first if no open was tried), empty when none is
+    // open. Other records the game keeps on the device, like the hand history, share the file in
+    // tables of their own, so one file holds everything and a damaged one is set aside as a whole.
+    static std::string StoreFile();
 
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
