@@ -1,17 +1,17 @@
 #include "platform/Prefs.h"
 
 #include <algorithm>
-#include <csignal>
 #include <climits>
 #include <optional>
 #include <cstdlib>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
 #include "FileBytes.h"
+#include "support/ReportsUntilKilled.h"
 #include "support/ScopedEnv.h"
+#include "support/SqlFile.h"
 #include "support/TestEngine.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -48,20 +48,6 @@ struct PrefsTest : testing::Test {
         return names;
     }
 };
-
-// Reads the store file with SQLite directly, independent of Prefs.
-std::vector<std::string> Query(const std::string& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(db, sql.c_str(), [](void* out, int, char** values, char**) {
-            static_cast<std::vector<std::string>*>(out)->push_back(values[0] != nullptr ? values[0] : "NULL");
-            return 0;
-        }, &rows, nullptr);
-    }
-    sqlite3_close(db);
-    return rows;
-}
 
 TEST_F(PrefsTest, ValuesRoundTripAndSurviveReopening) {
     const int32_t numbers[] = {0, 1, -1, 1000000, INT32_MAX, INT32_MIN};
@@ -105,14 +91,14 @@ TEST_F(PrefsTest, IntegersAreStoredAsIntegersAndTextAsText) {
     Prefs::SetInt("number", 7);
     Prefs::SetString("text", "7");
     Prefs::Close();
-    EXPECT_EQ(Query(StoreFile(), "SELECT key || ':' || typeof(value) FROM prefs ORDER BY key"),
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT key || ':' || typeof(value) FROM prefs ORDER BY key"),
               (std::vector<std::string>{"number:integer", "text:text"}));
 #ifdef __EMSCRIPTEN__
     // The page build's SQLite has no write-ahead log: a commit is whole in the file itself, which is what
     // is copied into the browser's storage.
-    EXPECT_EQ(Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
 #else
-    EXPECT_EQ(Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 #endif
 }
 
@@ -133,7 +119,7 @@ TEST_F(PrefsTest, KeysWithQuotesAreJustKeys) {
     for (size_t i = 0; i < std::size(keys); ++i) Prefs::SetInt(keys[i], int32_t(i) + 10);
     for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(Prefs::GetInt(keys[i]), int32_t(i) + 10) << keys[i];
     Prefs::Close();
-    EXPECT_EQ(Query(StoreFile(), "SELECT count(*) FROM prefs"), std::vector<std::string>{"6"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT count(*) FROM prefs"), std::vector<std::string>{"6"});
 }
 
 std::string TruncatedDatabase(const std::string& file) {
@@ -313,39 +299,23 @@ TEST_F(PrefsTest, UsedBeforeOpeningItOpensTheDataFolder) {
         Prefs::SetInt("Coins", 12);
         Prefs::Close();
     }
-    EXPECT_EQ(Query(dataFolder + "/prefs.sqlite", "SELECT value FROM prefs WHERE key = 'Coins'"),
+    EXPECT_EQ(SqlFile::Query(dataFolder + "/prefs.sqlite", "SELECT value FROM prefs WHERE key = 'Coins'"),
               std::vector<std::string>{"12"});
 }
 
-// The child writes an increasing counter, reporting each value through the pipe once its write has
-// returned; it is killed mid-stream. Every reported value must have reached the disk.
+// The child writes an increasing counter, reporting each value once its write has returned; it is
+// killed mid-stream. Every reported value must have reached the disk.
 int32_t WriteUntilKilled(const std::string& folder, int reportsBeforeKill) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        if (!Prefs::Open(folder)) _exit(2);
-        for (int32_t value = Prefs::GetInt("counter") + 1; value < INT32_MAX; ++value) {
-            Prefs::SetInt("counter", value);
-            Prefs::SetString("counter text", std::to_string(value));
-            if (write(pipeEnds[1], &value, sizeof value) != sizeof value) _exit(3);
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    int32_t lastReported = -1;
-    int32_t value;
-    for (int reports = 0; reports < reportsBeforeKill && read(pipeEnds[0], &value, sizeof value) == sizeof value;) {
-        lastReported = value;
-        ++reports;
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    while (read(pipeEnds[0], &value, sizeof value) == sizeof value) lastReported = value;
-    close(pipeEnds[0]);
-    return lastReported;
+    return int32_t(ReportsUntilKilled(
+        [&folder](const std::function<void(int64_t)>& report) {
+            if (!Prefs::Open(folder)) _exit(2);
+            for (int32_t value = Prefs::GetInt("counter") + 1; value < INT32_MAX; ++value) {
+                Prefs::SetInt("counter", value);
+                Prefs::SetString("counter text", std::to_string(value));
+                report(value);
+            }
+        },
+        reportsBeforeKill));
 }
 
 TEST_F(PrefsTest, AKilledWriterLosesNoWriteThatReturned) {
@@ -353,7 +323,7 @@ TEST_F(PrefsTest, AKilledWriterLosesNoWriteThatReturned) {
     for (const int reportsBeforeKill : {40, 75, 120}) {
         const int32_t lastReported = WriteUntilKilled(folder.Path(), reportsBeforeKill);
         ASSERT_GT(lastReported, 0);
-        EXPECT_EQ(Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        EXPECT_EQ(SqlFile::Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 
         ASSERT_TRUE(Prefs::Open(folder.Path()));
         const int32_t stored = Prefs::GetInt("counter");
