@@ -1,0 +1,12 @@
+#pragma once
+#include "history/HandStore.h"
+
+// The game's one hand history, in the file the profile's store has open. It follows that store: when
+// the store is opened on another folder (a test, a fresh store after a damaged one was set aside), the
+// history moves with it.
+class HandHistory {
+public:
+    // The history of the open store; a closed one (whose writes fail with a reason) when none is open
+    // or the history's tables cannot be used.
+    static HandStore& Store();
+};
