@@ -15,6 +15,11 @@ const std::vector<SimOptions::Flag>& SimOptions::Flags() {
         {"--hands", "N (hands to play, at least 1)",
          [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.hands) && o.hands > 0; }},
         {"--seed", "S (a whole number)", [](SimOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+        {"--export-history", "DIR (a folder for the recorded hands and both exports)",
+         [](SimOptions& o, const std::string& v) {
+             o.exportHistory = v;
+             return !v.empty();
+         }},
         {"--bots", "sharp-vs-classic or sharp-vs-calling",
          [](SimOptions& o, const std::string& v) {
              o.bots = v;

@@ -9,6 +9,8 @@
 struct SimOptions {
     int64_t hands = 1000;
     uint32_t seed = 1;
+    // A folder for the hand history of the simulated hands and its two exports; none when empty.
+    std::string exportHistory;
     // Empty for the game's own table; "sharp-vs-classic" or "sharp-vs-calling" for a match of bots.
     std::string bots;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/resource.h>
 #include "CallingBot.h"
+#include "SimHistory.h"
 #include "SimOptions.h"
 #include "StyleMatch.h"
 #include "TableSim.h"
@@ -63,6 +64,14 @@ int main(int argc, char** argv) {
     HandEvaluator::Prepare();
     if (!options.bots.empty()) return RunMatch(options);
     TableSim sim(options);
+    SimHistory history;
+    if (!options.exportHistory.empty()) {
+        if (!history.Open(options.exportHistory, options.hands, error)) {
+            std::fprintf(stderr, "table_sim: no hand history in %s: %s\n", options.exportHistory.c_str(), error.c_str());
+            return 2;
+        }
+        sim.onTableOpened.push_back([&history](HandController& table) { history.Attach(table); });
+    }
     const auto start = std::chrono::steady_clock::now();
     std::string broken;
     const bool ok = sim.Run(broken);
@@ -77,6 +86,15 @@ int main(int argc, char** argv) {
     std::printf("payouts_checked: %lld\n", static_cast<long long>(audit.PayoutsChecked()));
     std::printf("payout_faults: %lld\n", static_cast<long long>(audit.Faults()));
     std::printf("chips_conserved: %s\n", ok ? "yes" : "no");
+    if (!options.exportHistory.empty()) {
+        const HistoryExport::Result exported = history.Export();
+        std::printf("history_stored: %lld\n", static_cast<long long>(history.Stored()));
+        if (!exported.written) {
+            std::printf("history_export: failed: %s\n", exported.error.c_str());
+            return 1;
+        }
+        std::printf("history_text: %s\nhistory_phh: %s\n", exported.textFile.c_str(), exported.phhFile.c_str());
+    }
     if (ok) return 0;
     std::printf("broken: %s\n", broken.c_str());
     return 1;
