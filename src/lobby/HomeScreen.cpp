@@ -7,6 +7,7 @@
 #include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "dialogs/UserProfilePanel.h"
+#include "history_view/HistoryLayout.h"
 #include "lobby/HomeController.h"
 #include "lobby/PromoLayout.h"
 #include "lobby/RewardLayouts.h"
@@ -57,6 +58,8 @@ constexpr Vec3 NOTICE_POSITION{0, -210, 0};
 constexpr Vec2 NOTICE_SIZE{1100, 44};
 // The promotion strip along the bottom edge, under everything else; it shows only once its list arrives.
 constexpr Vec3 PROMOTION_POSITION{0, -298, 0};
+constexpr Vec3 HISTORY_POSITION{-575, -292, 0};
+constexpr Vec3 STATISTICS_POSITION{575, -292, 0};
 
 // The stake dialog.
 constexpr Vec2 STAKE_PANEL_SIZE{980, 560};
@@ -166,6 +169,16 @@ void BuildSelectTablePanel(Node& root, HomeController* home) {
         select->tableButtons.push_back(BuildTableButton(panel, HomeScreen::STAKES[i], TablePosition(i)));
     home->selectTablePanel = select;
 }
+// The history's dialogs are built last, over everything; the buttons find them when pressed.
+void BuildHistoryButtons(Node& root) {
+    RoundButton(&root, "HistoryBtn", "Sprites/UI/icon_history", HISTORY_POSITION, ROUND_BUTTON_SIZE)->onClick =
+        [&root] { HistoryLayout::Show(root); };
+    RoundButton(&root, "StatisticsBtn", "Sprites/UI/icon_stats", STATISTICS_POSITION, ROUND_BUTTON_SIZE)->onClick =
+        [&root] { HistoryLayout::ShowStatistics(root); };
+    Ui::Label(&root, "HistoryCaption", "History", HISTORY_POSITION + Vec3{0, 62, 0}, {140, 28}, 22, GOLD, true);
+    Ui::Label(&root, "StatisticsCaption", "Statistics", STATISTICS_POSITION + Vec3{0, 62, 0}, {140, 28}, 22, GOLD,
+              true);
+}
 }  // namespace
 
 void HomeScreen::Build(Node& root) {
@@ -175,6 +188,7 @@ void HomeScreen::Build(Node& root) {
     BuildTopBar(root, home);
     BuildCentre(root, home);
     PromoLayout::BuildPromotionPanel(&root, PROMOTION_POSITION);
+    BuildHistoryButtons(root);
     DealerShopDialog* dealerShop = DialogLayouts::BuildDealerShopDialog(&root);
     dealerShop->onDealerChanged = [home] { home->LoadMoney(); };
     home->settingPanel = DialogLayouts::BuildSettingsPanel(&root, dealerShop)->GetNode();
@@ -187,4 +201,5 @@ void HomeScreen::Build(Node& root) {
     home->profilePanel = profile;
     BuildSelectTablePanel(root, home);
     home->spinner = RewardLayouts::BuildSpinner(&root);
+    HistoryLayout::Build(&root);
 }

@@ -24,6 +24,7 @@
 #include "table_view/IPlayer.h"
 #include "table_view/PlayerManager.h"
 #include "table_view/SeatView.h"
+#include "history_view/HistoryLayout.h"
 #include "table_view/HandRankingsLayout.h"
 #include "table_view/ActionPanel.h"
 #include "table_view/BetChip.h"
@@ -114,6 +115,7 @@ constexpr Vec3 FAST_POSITION{574, -306, 0};
 // ---- corners and panels ----
 constexpr Vec2 ROUND_BUTTON_SIZE{88, 88};
 constexpr Vec3 BACK_POSITION{-584, 308, 0};
+constexpr Vec3 HISTORY_POSITION{296, 308, 0};
 constexpr Vec3 RANKINGS_POSITION{392, 308, 0};
 constexpr Vec3 RULES_POSITION{488, 308, 0};
 constexpr Vec3 SETTINGS_POSITION{584, 308, 0};
@@ -334,6 +336,7 @@ void BuildLeaving(Node& root, TableChrome* ui) {
 }
 
 void BuildCorners(Node& root, TableChrome* ui) {
+    RoundButton(&root, "HistoryBtn", "Sprites/UI/icon_history", HISTORY_POSITION, [&root] { HistoryLayout::Show(root); });
     RoundButton(&root, "RankingsBtn", "Sprites/UI/icon_hands", RANKINGS_POSITION, [ui] { ui->OnRankingsPressed(); });
     RoundButton(&root, "RuleBtn", "Sprites/UI/icon_rules", RULES_POSITION, [ui] { ui->OnRulesPressed(); });
     RoundButton(&root, "SettingBtn", "Sprites/UI/icon_settings", SETTINGS_POSITION, [ui] { ui->OnSettingsPressed(); });
@@ -346,6 +349,7 @@ void BuildDialogs(Node& root, TableChrome* ui, IPlayer* human) {
     ui->rulePanel = DialogLayouts::BuildRulePanel(&root);
     ui->ratePanel = DialogLayouts::BuildRatePanel(&root);
     ui->rankingsPanel = HandRankingsLayout::Build(&root);
+    HistoryLayout::Build(&root);
     ui->humanHandCategory = [human] { return MadeHand::Of(human->myPoker->listCardType).category; };
 }
 }  // namespace

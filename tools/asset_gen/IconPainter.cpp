@@ -113,6 +113,21 @@ Canvas IconPainter::GoldStar() {
     return c;
 }
 
+// A clock face whose rim turns back into an arrow: the hands played before.
+Sdf IconPainter::Clock() {
+    const Sdf rim = Sdf::Arc(MIDDLE, 21, 60, 350, STROKE);
+    const Sdf arrow = Sdf::Polygon({{4, 22}, {20, 22}, {12, 33}});
+    return rim.Union(arrow).Union(Line(MIDDLE, {32, 19})).Union(Line(MIDDLE, {42, 38}));
+}
+
+// Three bars on a base line, rising: the player's figures.
+Sdf IconPainter::Bars() {
+    return Sdf::RoundedRect(11, 34, 10, 18, 2)
+        .Union(Sdf::RoundedRect(27, 22, 10, 30, 2))
+        .Union(Sdf::RoundedRect(43, 12, 10, 40, 2))
+        .Union(Line({8, 55}, {56, 55}));
+}
+
 void IconPainter::PaintAll(AssetFolder& out) {
     const std::string ui = "Sprites/UI/";
     out.Save(ui + "icon_back.png",
@@ -120,6 +135,8 @@ void IconPainter::PaintAll(AssetFolder& out) {
     out.Save(ui + "icon_settings.png", White(Gear()));
     out.Save(ui + "icon_rules.png", Rules());
     out.Save(ui + "icon_hands.png", White(Hands()));
+    out.Save(ui + "icon_history.png", White(Clock()));
+    out.Save(ui + "icon_stats.png", White(Bars()));
     const Sdf waves = Sdf::Arc({31, 32}, 11, 50, 130, STROKE).Union(Sdf::Arc({31, 32}, 20, 45, 135, STROKE));
     out.Save(ui + "icon_sound_on.png", White(Speaker().Union(waves)));
     out.Save(ui + "icon_sound_off.png",

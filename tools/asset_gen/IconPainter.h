@@ -19,6 +19,8 @@ private:
     static Sdf Note();
     static Sdf Gear();
     static Sdf Hands();
+    static Sdf Clock();
+    static Sdf Bars();
     Canvas Rules();
     static Canvas Gift();
     static Canvas Spin();
