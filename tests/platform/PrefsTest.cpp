@@ -248,14 +248,14 @@ TEST_F(PrefsTest, AStoreThatCouldNotBeReadIsWrittenLaterWithoutLosingItsSavedVal
     holder.reset();
     Prefs::Sync();
     // The saved balance is never overwritten by one built on the default; the key the store lacked is written.
-    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
-    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"1"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"1"});
     // This run goes on with its own balance, and never writes it over the saved one.
     Prefs::SetString("UserMoney", "16000");
     EXPECT_EQ(Prefs::GetString("UserMoney"), "16000");
-    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"52000"});
     Prefs::SetInt("Sound", 0);
-    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"0"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'Sound'"), std::vector<std::string>{"0"});
     EXPECT_EQ(Prefs::TakeNotice(), "");
 }
 
@@ -275,10 +275,10 @@ TEST_F(PrefsTest, WritesThatFailAreKeptAndWrittenOnceTheStoreTakesThemAgain) {
 
     holder.reset();
     Prefs::Sync();
-    EXPECT_EQ(Query(StoreFile(), "SELECT key || '=' || value FROM prefs ORDER BY key"),
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT key || '=' || value FROM prefs ORDER BY key"),
               (std::vector<std::string>{"Day=24", "UserMoney=54000"}));
     Prefs::SetString("UserMoney", "55000");
-    EXPECT_EQ(Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"55000"});
+    EXPECT_EQ(SqlFile::Query(StoreFile(), "SELECT value FROM prefs WHERE key = 'UserMoney'"), std::vector<std::string>{"55000"});
     EXPECT_EQ(Prefs::TakeNotice(), "");
 }
 
@@ -361,7 +361,7 @@ TEST_F(HeavyStore, TwoHundredKilledWritersLoseNoWriteThatReturned) {
         SCOPED_TRACE(kill);
         const int32_t lastReported = WriteUntilKilled(folder.Path(), 1 + std::rand() % 60);
         ASSERT_GT(lastReported, 0);
-        ASSERT_EQ(Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+        ASSERT_EQ(SqlFile::Query(StoreFile(), "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
         ASSERT_TRUE(Prefs::Open(folder.Path()));
         stored = Prefs::GetInt("counter");
         Prefs::Close();
