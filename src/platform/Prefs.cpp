@@ -307,3 +307,17 @@ std::string Prefs::GetString(const std::string& key) {
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) { Change(key, PrefsStore::Value(value)); }
+
+bool Prefs::WriteTogether(const std::function<void()>& writes) {
+    PrefsState& state = State();
+    std::string why = "the store cannot take writes now";
+    // While the store cannot take writes they are kept in memory as usual and land later, one by one.
+    const bool together = state.store.IsWritable() && !NeedsCatchUp() && state.store.Execute("BEGIN IMMEDIATE", why);
+    if (!together) Log::Error("the store could not start a joint write: " + why);
+    writes();
+    if (!together) return false;
+    if (state.store.Execute("COMMIT", why)) return true;
+    Log::Error("the store could not commit a joint write: " + why);
+    state.store.Execute("ROLLBACK", why);
+    return false;
+}

@@ -50,4 +50,7 @@ public:
     // The platform refused to keep the store (a browser in private mode, storage full): the game plays
     // on without saving and the player hears of it once, through TakeNotice.
     static void ReportSavingRefused(const std::string& why);
+    // Makes the writes of `writes` land together or not at all: a killed app keeps all of them or
+    // none (a payout and the record that it was paid, say). False, logged, when they did not land.
+    static bool WriteTogether(const std::function<void()>& writes);
 };

@@ -184,6 +184,13 @@ bool PrefsStore::Put(const std::string& key, const std::optional<Value>& value, 
     return value ? Write(key, *value, why) : Remove(key, why);
 }
 
+bool PrefsStore::Execute(const char* sql, std::string& why) {
+    if (db_ == nullptr) return false;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    why = sqlite3_errmsg(db_);
+    return false;
+}
+
 bool PrefsStore::Run(sqlite3_stmt* statement, std::string& why) {
     lastCode_ = sqlite3_step(statement);
     if (lastCode_ == SQLITE_DONE) return true;

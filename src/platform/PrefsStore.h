@@ -47,6 +47,8 @@ public:
     bool Remove(const std::string& key, std::string& why);
     // Writes the value, or removes the key when there is none.
     bool Put(const std::string& key, const std::optional<Value>& value, std::string& why);
+    // Runs a plain SQL command (no outside input ever reaches it): the transaction brackets.
+    bool Execute(const char* sql, std::string& why);
 
 private:
     OpenResult Check(std::string& why);

@@ -369,6 +369,31 @@ TEST_F(HeavyStore, TwoHundredKilledWritersLoseNoWriteThatReturned) {
     }
     // Each kill's writer carries on from the stored counter, so it ends as the number of writes made.
     RecordProperty("counter_writes", std::to_string(stored));
+TEST_F(PrefsTest, AJointWriteLandsWholeOrNotAtAll) {
+    EXPECT_TRUE(Prefs::WriteTogether([] {
+        Prefs::SetString("paid", "yes");
+        Prefs::DeleteKey("pending");
+    }));
+    EXPECT_EQ(Prefs::GetString("paid"), "yes");
+    Prefs::SetString("pending", "2500");
+    Prefs::Close();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!Prefs::Open(folder.Path())) _exit(2);
+        // Killed between the two writes of one joint write.
+        Prefs::WriteTogether([] {
+            Prefs::SetString("paid", "twice");
+            raise(SIGKILL);
+            Prefs::DeleteKey("pending");
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(Prefs::Open(folder.Path()));
+    EXPECT_EQ(Prefs::GetString("paid"), "yes");
+    EXPECT_EQ(Prefs::GetString("pending"), "2500");
     EXPECT_TRUE(errors.empty());
 }
 
