@@ -21,7 +21,11 @@ void DealerShopDialog::OnEnable() {
 }
 
 void DealerShopDialog::ParseData() {
-    ShopItem::DrawEntries(configs, items, Prefs::GetInt(DEALER_KEY), [this](int32_t id) { OnDealerChosen(id); });
+    const int32_t inUse = Prefs::GetInt(DEALER_KEY);
+    // The entry in use was paid for before anything was owned: it stays the player's.
+    for (const ShopItemConfig& config : configs)
+        if (config.id == inUse) owned_.Add(inUse);
+    ShopItem::DrawEntries(configs, items, inUse, owned_, [this](int32_t id) { OnDealerChosen(id); });
 }
 
 void DealerShopDialog::OnDealerChosen(int32_t id) {

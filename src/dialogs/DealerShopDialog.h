@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 #include "dialogs/BaseDialog.h"
+#include "dialogs/OwnedItems.h"
 #include "dialogs/DealerShopItemConfig.h"
 
 class Image;
@@ -35,5 +36,7 @@ public:
     void OnEnable() override;
 
 private:
+    // The picture a player starts with (id 0) is owned from the start.
+    OwnedItems owned_{OwnedItems::DEALERS_KEY, 0};
     bool drawn_ = false;
 };

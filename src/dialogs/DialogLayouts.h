@@ -34,7 +34,8 @@ public:
         return dialog;
     }
     // The buy button with its price, the watch button and the in-use mark of a shop entry, one over the
-    // other at `position` on the entry's node, in the order ShopItem::btns expects.
+    // other at `position` on the entry's node, then the "Use" button of an owned entry, in the order
+    // ShopItem::btns expects.
     static void BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, std::function<void()> onClick);
 
     // The round close button in a panel's top-right corner.

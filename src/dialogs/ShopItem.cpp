@@ -4,13 +4,16 @@
 #include "platform/AdManagerHelper.h"
 #include "platform/Button.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
 
-void ShopItem::ShowEntry(const ShopItemConfig& newConfig, bool inUse, std::function<void(int32_t id)> callback) {
+void ShopItem::ShowEntry(const ShopItemConfig& newConfig, bool inUse, const OwnedItems* ownedItems,
+                         std::function<void(int32_t id)> callback) {
     config = newConfig;
     onUsing = inUse;
+    owned = ownedItems;
     callbackClick = std::move(callback);
     DrawItem();
 }
@@ -24,6 +27,10 @@ void ShopItem::DrawItem() {
         if (button) button->GetNode()->SetActive(false);
     if (onUsing) {
         ShowButton(USING_MARK, false);
+        return;
+    }
+    if (IsOwned()) {
+        ShowButton(USE_BUTTON, true);
         return;
     }
     switch (config->type) {
@@ -41,9 +48,12 @@ void ShopItem::ShowButton(size_t slot, bool clickable) {
     btns[slot]->SetClickable(clickable);
 }
 
+bool ShopItem::IsOwned() const { return config && owned && owned->Has(config->id); }
+
 void ShopItem::OnClickItem() {
     if (config) {
-        if (config->type == BuyItemType::Watch) WatchItem();
+        if (IsOwned()) ChooseItem(config->id);
+        else if (config->type == BuyItemType::Watch) WatchItem();
         else if (config->type == BuyItemType::Buy) BuyItem();
     }
     SoundManager::ClickBtn();
@@ -53,7 +63,11 @@ void ShopItem::BuyItem() {
     // The drawn button can be out of date (a reopened dialog is not redrawn), so the balance is checked
     // again here.
     if (!CanAfford(config->money)) return;
-    UserProfile::SetMoney(UserProfile::GetMoney() - config->money);
+    // Paid and owned in one write: a killed game keeps both or neither.
+    Prefs::WriteTogether([this] {
+        UserProfile::SetMoney(UserProfile::GetMoney() - config->money);
+        if (owned) owned->Add(config->id);
+    });
     ChooseItem(config->id);
 }
 
@@ -61,7 +75,9 @@ void ShopItem::WatchItem() {
     // The video may end after this entry's screen is gone; the answer is then dropped.
     std::weak_ptr<void> alive = AliveToken();
     AdManagerHelper::RequestRewarded([this, alive, id = config->id](bool done) {
-        if (done && !alive.expired()) ChooseItem(id);
+        if (!done || alive.expired()) return;
+        if (owned) owned->Add(id);
+        ChooseItem(id);
     });
 }
 

@@ -19,7 +19,11 @@ void UserProfilePanel::ParseData() {
     // A stored id without a picture keeps the picture shown before.
     if (picture && imgAvatar) imgAvatar->SetPicture(picture);
     if (ifName) ifName->SetText(name);
-    ShopItem::DrawEntries(configs, items, UserProfile::GetAvatarId(), [this](int32_t id) { OnChangeAvatar(id); });
+    const int32_t inUse = UserProfile::GetAvatarId();
+    // The entry in use was paid for before anything was owned: it stays the player's.
+    for (const ShopItemConfig& config : configs)
+        if (config.id == inUse) owned_.Add(inUse);
+    ShopItem::DrawEntries(configs, items, inUse, owned_, [this](int32_t id) { OnChangeAvatar(id); });
 }
 
 void UserProfilePanel::OnChangeAvatar(int32_t id) {

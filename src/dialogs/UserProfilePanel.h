@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 #include "dialogs/BaseDialog.h"
+#include "dialogs/OwnedItems.h"
 #include "dialogs/UserAvatarConfig.h"
 
 class Image;
@@ -32,6 +33,8 @@ public:
     void OnEnable() override;
 
 private:
+    // The picture a player starts with (id 0) is owned from the start.
+    OwnedItems owned_{OwnedItems::AVATARS_KEY, 0};
     void SaveName();
     bool drawn_ = false;
 };

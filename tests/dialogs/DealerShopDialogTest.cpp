@@ -89,7 +89,7 @@ TEST_F(DealerDialog, TheBuyButtonIsClickableExactlyWhenThePurchaseGoesThrough) {
         EXPECT_EQ(UserProfile::GetMoney(), c.buys ? 1 : c.balance) << c.balance;
         EXPECT_EQ(Chosen(), c.buys ? dealers->configs[entry].id : 0) << c.balance;
         EXPECT_EQ(Shows(dialog, entry, DealerShopItem::USING_MARK), c.buys) << c.balance;
-        EXPECT_EQ(Shows(dialog, 0, DealerShopItem::BUY_BUTTON), c.buys) << "the dealer given up offers itself again";
+        EXPECT_EQ(Shows(dialog, 0, DealerShopItem::USE_BUTTON), c.buys) << "the dealer given up is still the player's";
     }
 }
 
@@ -106,20 +106,39 @@ TEST_F(DealerDialog, AStaleBuyButtonChecksTheBalanceAgain) {
     EXPECT_EQ(Clicks(), 1) << "the press still clicks";
 }
 
-TEST_F(DealerDialog, ChoosingAPaidDealerAgainChargesAgain) {
+TEST_F(DealerDialog, ABoughtDealerIsOwnedForGoodAndChoosingItAgainIsFree) {
     const size_t entry = EntryOf(BuyItemType::Buy);
     const int64_t price = dealers->configs[entry].money;
-    const int64_t firstPrice = dealers->configs[0].money;
-    const int64_t start = 10 * (price + firstPrice);
+    const int64_t start = 10 * price;
     UserProfile::SetMoney(start);
     Open(dealers);
+    EXPECT_EQ(Shows(dealers, 0, DealerShopItem::USING_MARK), true) << "the first dealer is the player's from the start";
     TapButton(dealers, entry, DealerShopItem::BUY_BUTTON);
-    TapButton(dealers, 0, DealerShopItem::BUY_BUTTON);
+    ASSERT_TRUE(Shows(dealers, 0, DealerShopItem::USE_BUTTON));
+    EXPECT_FALSE(Shows(dealers, 0, DealerShopItem::BUY_BUTTON));
+    TapButton(dealers, 0, DealerShopItem::USE_BUTTON);
     EXPECT_EQ(Chosen(), 0);
-    TapButton(dealers, entry, DealerShopItem::BUY_BUTTON);
+    TapButton(dealers, entry, DealerShopItem::USE_BUTTON);
     EXPECT_EQ(Chosen(), dealers->configs[entry].id);
-    EXPECT_EQ(UserProfile::GetMoney(), start - 2 * price - firstPrice);
-    EXPECT_EQ(Clicks(), 3);
+    EXPECT_EQ(UserProfile::GetMoney(), start - price) << "paid once";
+
+    // After a restart the dialog is built afresh on the reopened store.
+    ReopenStore();
+    DealerShopDialog* again = DialogLayouts::BuildDealerShopDialog(engine().ScreenRoot());
+    Open(again);
+    EXPECT_TRUE(Shows(again, entry, DealerShopItem::USING_MARK));
+    EXPECT_TRUE(Shows(again, 0, DealerShopItem::USE_BUTTON));
+    for (size_t other = 1; other < again->configs.size(); ++other)
+        if (other != entry) EXPECT_FALSE(Shows(again, other, DealerShopItem::USE_BUTTON)) << other;
+}
+
+TEST_F(DealerDialog, TheDealerInUseBeforeOwningExistedIsOwned) {
+    const size_t entry = EntryOf(BuyItemType::Buy);
+    Prefs::SetInt(DealerShopDialog::DEALER_KEY, dealers->configs[entry].id);
+    UserProfile::SetMoney(0);
+    Open(dealers);
+    TapButton(dealers, 0, DealerShopItem::USE_BUTTON);
+    EXPECT_TRUE(Shows(dealers, entry, DealerShopItem::USE_BUTTON));
 }
 
 TEST_F(DealerDialog, AVideoEntryIsChosenOnlyWhenTheVideoRanToTheEnd) {
@@ -163,7 +182,7 @@ TEST_F(DealerDialog, AnEntryOfAnUnknownKindShowsNoButton) {
     Open(dealers);
     DealerShopItemConfig broken = dealers->configs[1];
     broken.type = static_cast<BuyItemType>(7);
-    dealers->items[1]->ShowEntry(broken, false, [](int32_t) {});
+    dealers->items[1]->ShowEntry(broken, false, nullptr, [](int32_t) {});
     for (Button* button : dealers->items[1]->btns) EXPECT_FALSE(button->GetNode()->ActiveSelf());
     dealers->items[1]->OnDealerPressed();
     EXPECT_EQ(Chosen(), 0);

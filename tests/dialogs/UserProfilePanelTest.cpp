@@ -122,21 +122,26 @@ TEST_F(ProfileDialog, TheBuyButtonIsClickableExactlyWhenThePurchaseGoesThrough) 
     }
 }
 
-TEST_F(ProfileDialog, ChoosingABoughtPictureAgainChargesAgain) {
+TEST_F(ProfileDialog, ABoughtPictureIsOwnedForGoodEvenAfterARestart) {
     OpenLobby();
     const size_t entry = EntryOf(BuyItemType::Buy);
     const int64_t price = PriceOf(entry);
-    const int64_t firstPrice = PriceOf(0);
-    UserProfile::SetMoney(2 * price + firstPrice + 1);
+    UserProfile::SetMoney(price + 1);
     ShowProfile();
     TapButton(entry, UserAvatarItem::BUY_BUTTON);
-    TapButton(0, UserAvatarItem::BUY_BUTTON);
+    ASSERT_TRUE(Shows(0, UserAvatarItem::USE_BUTTON)) << "the first picture is the player's from the start";
+    TapButton(0, UserAvatarItem::USE_BUTTON);
     EXPECT_EQ(UserProfile::GetAvatarId(), 0);
-    EXPECT_TRUE(Shows(entry, UserAvatarItem::BUY_BUTTON)) << "the picture given up is on offer again";
-    TapButton(entry, UserAvatarItem::BUY_BUTTON);
+    ASSERT_TRUE(Shows(entry, UserAvatarItem::USE_BUTTON));
+    EXPECT_FALSE(Shows(entry, UserAvatarItem::BUY_BUTTON));
+
+    ReopenStore();
+    OpenProfile();
+    EXPECT_TRUE(Shows(entry, UserAvatarItem::USE_BUTTON));
+    TapButton(entry, UserAvatarItem::USE_BUTTON);
     EXPECT_EQ(UserProfile::GetAvatarId(), Profile()->configs[entry].id);
-    EXPECT_EQ(UserProfile::GetMoney(), 1);
-    EXPECT_EQ(Prefs::GetInt("UserAvatar"), Profile()->configs[entry].id);
+    EXPECT_EQ(UserProfile::GetMoney(), 1) << "paid once";
+    EXPECT_EQ(Home()->playerMoneyText->GetText(), "1");
 }
 
 TEST_F(ProfileDialog, AVideoPictureIsChosenOnlyWhenTheVideoRanToTheEnd) {
