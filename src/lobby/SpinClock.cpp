@@ -1,4 +1,5 @@
 #include "lobby/SpinClock.h"
+#include <charconv>
 #include <cstdlib>
 #include "lobby/HomeController.h"
 #include "platform/Clock.h"
@@ -46,6 +47,7 @@ void SpinClock::StartWait() {
     onWait = true;
     UpdateMarker();
     const UtcTime now = Clock::Now();
+    Prefs::SetString(LAST_SPIN_KEY, std::to_string(Clock::ToEpochSeconds(now)));
     Prefs::SetInt(DAY_KEY, now.day);
     Prefs::SetInt(HOUR_KEY, now.hour);
     Prefs::SetInt(MIN_KEY, now.minute);
@@ -53,6 +55,11 @@ void SpinClock::StartWait() {
     ReadLastSpin();
     time1s = 0;
     GetTime();
+}
+
+int32_t SpinClock::SecondsLeft() {
+    GetTime();
+    return time;
 }
 
 std::string SpinClock::GetTimeString() {
@@ -72,6 +79,20 @@ void SpinClock::UpdateMarker() const {
 }
 
 void SpinClock::ReadLastSpin() {
+    const std::string stored = Prefs::GetString(LAST_SPIN_KEY);
+    int64_t moment = 0;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), moment);
+    if (!stored.empty() && error == std::errc() && end == stored.data() + stored.size()) {
+        lastSpin_ = moment;
+        return;
+    }
+    if (!stored.empty()) Log::Error("Unreadable last spin time \"" + stored + "\", the older keys are read instead");
+    ReadOldKeys();
+    const UtcTime now = Clock::Now();
+    lastSpin_ = Clock::ToEpochSeconds(now) - SecondsSinceOldKeys(now);
+}
+
+void SpinClock::ReadOldKeys() {
     day = Prefs::GetInt(DAY_KEY);
     hour = Prefs::GetInt(HOUR_KEY);
     min = Prefs::GetInt(MIN_KEY);
@@ -89,7 +110,14 @@ bool SpinClock::StoredMomentIsValid() const {
 }
 
 void SpinClock::GetTime() {
-    time = timeWait - SecondsSinceLastSpin(Clock::Now());
+    const int64_t now = Clock::ToEpochSeconds(Clock::Now());
+    if (lastSpin_ > now) {
+        // The clock was set back: the spin counts as made now, never as long ago.
+        lastSpin_ = now;
+        Prefs::SetString(LAST_SPIN_KEY, std::to_string(now));
+    }
+    const int64_t since = now - lastSpin_;
+    time = since >= timeWait ? 0 : static_cast<int32_t>(timeWait - since);
     if (time > 0) return;
     time = 0;
     if (!onWait) return;
@@ -97,7 +125,7 @@ void SpinClock::GetTime() {
     UpdateMarker();
 }
 
-int32_t SpinClock::SecondsSinceLastSpin(const UtcTime& now) const {
+int32_t SpinClock::SecondsSinceOldKeys(const UtcTime& now) const {
     const int32_t spinOfDay = SecondOfDay(hour, min, second);
     const int32_t nowOfDay = SecondOfDay(now.hour, now.minute, now.second);
     // The store keeps only the day of the month. On the same day the time of day tells the wait (taken

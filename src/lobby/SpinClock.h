@@ -6,15 +6,19 @@
 
 struct UtcTime;
 
-// The lucky wheel's spin clock. It remembers the moment of the last spin in the store (UTC day of the
-// month, hour, minute, second), counts the wait down and drives the lobby's marker that a spin is
-// available. One lives for the whole run, kept by the engine; a later copy removes itself.
+// The lucky wheel's spin clock. It remembers the moment of the last spin in the store as full UTC
+// seconds ("LastSpinTime"; older releases kept only the day of the month and the time of day, which
+// are still written and are read when the full moment is absent), counts the wait down and drives
+// the lobby's marker that a spin is available. A stored moment in the future (the device's clock was
+// set back) counts as now, so turning the clock back never frees the wheel early. One lives for the
+// whole run, kept by the engine; a later copy removes itself.
 class SpinClock : public Component, public Singleton<SpinClock> {
 public:
     static constexpr const char* DAY_KEY = "Day";
     static constexpr const char* HOUR_KEY = "Hour";
     static constexpr const char* MIN_KEY = "Min";
     static constexpr const char* SECOND_KEY = "Second";
+    static constexpr const char* LAST_SPIN_KEY = "LastSpinTime";
     static constexpr int32_t SECONDS_PER_DAY = 24 * 3600;
 
     // Length of the wait in seconds, set in the layout.
@@ -38,6 +42,8 @@ public:
     void StartWait();
     // Recomputes the wait and returns it as minutes and seconds ("239:59").
     std::string GetTimeString();
+    // Recomputes the wait and returns its seconds, 0 when the wheel is free.
+    int32_t SecondsLeft();
     // A video watched to the end frees the wheel for the rest of this run. The stored moment stays, so
     // a later run that starts within the wait is locked again.
     void SkipWait();
@@ -50,8 +56,13 @@ public:
 
 private:
     void ReadLastSpin();
+    void ReadOldKeys();
     // The recomputation: time := timeWait minus the seconds since the last spin; ends the wait at 0.
     void GetTime();
-    int32_t SecondsSinceLastSpin(const UtcTime& now) const;
+    // Seconds from the moment the old keys describe to now.
+    int32_t SecondsSinceOldKeys(const UtcTime& now) const;
     bool StoredMomentIsValid() const;
+
+    // The last spin in UTC seconds since 1970.
+    int64_t lastSpin_ = 0;
 };

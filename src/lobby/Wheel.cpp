@@ -32,6 +32,29 @@ void Wheel::OnSpin(int32_t index, int32_t dir, std::function<void(int64_t)> onSt
     _isStarted = true;
 }
 
+int32_t Wheel::TotalWeight() const {
+    int32_t total = 0;
+    for (size_t i = 0; i < weights.size() && i < moneys.size(); ++i) total += std::max(weights[i], 0);
+    return total;
+}
+
+int64_t Wheel::ValueOf(int32_t index) const {
+    return index >= 0 && index < static_cast<int32_t>(moneys.size()) ? moneys[static_cast<size_t>(index)] : 0;
+}
+
+int32_t Wheel::DrawSector() const {
+    const int32_t total = TotalWeight();
+    if (total <= 0) {
+        Log::Error("Wheel " + GetNode()->Name() + " has no weights; sector 0 drawn");
+        return 0;
+    }
+    int32_t ticket = Random::Range(0, total);
+    for (size_t i = 0;; ++i) {
+        ticket -= std::max(weights[i], 0);
+        if (ticket < 0) return static_cast<int32_t>(i);
+    }
+}
+
 void Wheel::Update(float dt) {
     if (!_isStarted) return;
     _currentLerpRotationTime += dt;

@@ -18,6 +18,9 @@ public:
     int32_t totalItem = 8;
     // The value of each sector by index, set in the layout to match the artwork.
     std::vector<int64_t> moneys;
+    // How often each sector is drawn, relative to the others (by index, as moneys): every painted
+    // sector can come up, the rare ones rarely. A sector without a weight is never drawn.
+    std::vector<int32_t> weights;
     // The value of the sector the current spin ends on.
     int64_t value = 0;
     // Told `value` when the spin ends.
@@ -26,6 +29,11 @@ public:
     // Spins to sector `index`. `dir` sets direction and speed (about dir × turns full turns; negative is
     // clockwise). The resting angle is that of `index` for odd dir when totalItem is 8.
     void OnSpin(int32_t index, int32_t dir, std::function<void(int64_t)> onStopped);
+    // A sector drawn by the weights; 0 for a wheel without weights (logged).
+    int32_t DrawSector() const;
+    int32_t TotalWeight() const;
+    // The value of sector `index`, 0 when the layout has none.
+    int64_t ValueOf(int32_t index) const;
     bool IsSpinning() const { return _isStarted; }
 
     void Update(float dt) override;

@@ -4,13 +4,19 @@
 #include "lobby/HomeController.h"
 #include "lobby/RewardedVideo.h"
 #include "lobby/SpinClock.h"
+#include "lobby/SpinPrize.h"
 #include "lobby/Wheel.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 
-void WheelDialog::OnEnable() { ShowClockState(); }
+void WheelDialog::OnEnable() {
+    if (!onSpin && prizeText) prizeText->SetText("");
+    if (oddsPanel) oddsPanel->SetActive(false);
+    ShowClockState();
+}
 
 void WheelDialog::Update(float) { ShowClockState(); }
 
@@ -31,25 +37,31 @@ void WheelDialog::Spin() {
     }
     // The spin button is hidden in both cases; a call made anyway gets no extra spin.
     if (onSpin || clock->onWait) return;
-    // The wait starts now, before the outcome, so leaving cannot win a second spin.
-    clock->StartWait();
+    const int32_t coinSector = wheelCircle->DrawSector();
+    const int32_t factorSector = wheelX->DrawSector();
+    const SpinPrize prize{wheelCircle->ValueOf(coinSector), wheelX->ValueOf(factorSector)};
+    // The wait and the prize are stored together before the wheels turn: leaving cannot win a second
+    // spin, and a game killed mid-spin still pays this one on its next start.
+    Prefs::WriteTogether([&] {
+        clock->StartWait();
+        prize.Store();
+    });
     SoundManager::ClickBtn();
     spinBtn->SetActive(false);
+    if (prizeText) prizeText->SetText("");
     onSpin = true;
+    SpinTo(coinSector, factorSector);
+}
 
-    // Coin wheel forwards at speed 3 or 5, never on its jackpot sector 0.
-    const int32_t coinSector = Random::Range(COIN_NEVER_SECTOR + 1, wheelCircle->totalItem);
+void WheelDialog::SpinTo(int32_t coinSector, int32_t factorSector) {
+    // Coin wheel forwards at speed 3 or 5, multiplier wheel backwards at speed 1 or 3.
     const int32_t r = Random::Range(1, 3);
     wheelCircle->OnSpin(coinSector, 2 * r + 1, [this](int64_t value) {
         money = value;
         doneMoney = true;
         OnWheelStopped();
     });
-
-    // Multiplier wheel backwards at speed 1 or 3, never on its jackpot sector.
-    int32_t factorSector = Random::Range(0, wheelX->totalItem);
     const int32_t q = Random::Range(1, 3);
-    while (factorSector == MULTIPLIER_NEVER_SECTOR) factorSector = Random::Range(0, wheelX->totalItem);
     wheelX->OnSpin(factorSector, 1 - 2 * q, [this](int64_t value) {
         x = value;
         doneX = true;
@@ -63,7 +75,11 @@ void WheelDialog::OnWheelStopped() {
     doneX = false;
     onSpin = false;
     ShowClockState();
-    if (HomeController* home = HomeController::Instance()) home->AddMoney(money * x);
+    const SpinPrize prize{money, x};
+    // Shown in the dialog before anything else can cover it (the ad comes only when the dialog closes).
+    if (prizeText) prizeText->SetText(prize.Text());
+    // The stored prize is cleared in the same write that pays it.
+    if (HomeController* home = HomeController::Instance()) home->AddMoney(prize.Total(), SpinPrize::Clear);
 }
 
 void WheelDialog::OnSkipPressed() {
@@ -73,6 +89,11 @@ void WheelDialog::OnSkipPressed() {
         [] {
             if (SpinClock* clock = SpinClock::Instance()) clock->SkipWait();
         });
+}
+
+void WheelDialog::OnOddsPressed() {
+    SoundManager::ClickBtn();
+    if (oddsPanel) oddsPanel->SetActive(!oddsPanel->ActiveSelf());
 }
 
 void WheelDialog::OnClosePressed() { ClickCloseDialog(); }

@@ -7,14 +7,11 @@ class Text;
 class Wheel;
 
 // The lucky wheel dialog: a coin wheel and a multiplier wheel spun together, paying the coin amount
-// times the factor. One spin per wait of the spin clock; a rewarded video skips the wait. While the
-// wheels turn the dialog cannot be closed, so a spin always pays out.
+// times the factor. Each wheel draws its sector by its weights, and the prize is stored before the
+// wheels turn (see SpinPrize). One spin per wait of the spin clock; a rewarded video skips the wait.
+// While the wheels turn the dialog cannot be closed, so a spin always pays out.
 class WheelDialog : public BaseDialog {
 public:
-    // Sectors that are shown but never drawn (the jackpots of the artwork).
-    static constexpr int32_t COIN_NEVER_SECTOR = 0;
-    static constexpr int32_t MULTIPLIER_NEVER_SECTOR = 2;
-
     // Set in the layout.
     Wheel* wheelCircle = nullptr;
     Wheel* wheelX = nullptr;
@@ -22,6 +19,10 @@ public:
     Node* skipBtn = nullptr;
     Text* timeText = nullptr;
     Text* noticeText = nullptr;
+    // The prize, shown when the wheels stop.
+    Text* prizeText = nullptr;
+    // The chances of every prize, shown and hidden by the "i" button.
+    Node* oddsPanel = nullptr;
 
     // From the spin until both wheels have stopped.
     bool onSpin = false;
@@ -32,6 +33,7 @@ public:
 
     void Spin();
     void OnSkipPressed();
+    void OnOddsPressed();
     void OnClosePressed();
     void ClickCloseDialog() override;
 
@@ -42,4 +44,5 @@ private:
     // The buttons and countdown that the spin clock's state calls for.
     void ShowClockState();
     void OnWheelStopped();
+    void SpinTo(int32_t coinSector, int32_t factorSector);
 };

@@ -87,7 +87,7 @@ TEST_F(SpinClockTest, TheWaitSurvivesARestart) {
     EXPECT_FALSE(clock->onWait);
 }
 
-TEST_F(SpinClockTest, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
+TEST_F(SpinClockTest, TheWaitIsCountedFromTheFullMomentOfTheSpin) {
     struct Case {
         const char* what;
         int64_t spin;
@@ -100,7 +100,14 @@ TEST_F(SpinClockTest, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
         {"over the turn of the year", At(2025, 12, 31, 22, 30), At(2026, 1, 1, 0, 15), 8100},
         {"yesterday at the same time", At(2025, 12, 23, 10), At(2025, 12, 24, 10, 30), 0},
         {"two days ago, late evening", At(2025, 12, 22, 23), At(2025, 12, 24, 0, 30), 0},
-        {"the same day with the clock set back", At(2025, 12, 23, 10), At(2025, 12, 23, 9), FOUR_HOURS - 3600},
+        {"the clock set back an hour counts as the moment of the spin", At(2025, 12, 23, 10), At(2025, 12, 23, 9),
+         FOUR_HOURS},
+        {"the clock set back a day", At(2025, 12, 23, 10), At(2025, 12, 22, 10), FOUR_HOURS},
+        {"the same day of the next month", At(2025, 11, 24, 10), At(2025, 12, 24, 10, 30), 0},
+        {"over a month end, one second before the wait is up", At(2026, 1, 31, 22, 30), At(2026, 2, 1, 2, 29, 59), 1},
+        {"over a month end, the wait up to the second", At(2026, 1, 31, 22, 30), At(2026, 2, 1, 2, 30), 0},
+        {"over a year end, one second before the wait is up", At(2026, 12, 31, 23), At(2027, 1, 1, 2, 59, 59), 1},
+        {"over a year end, the wait up to the second", At(2026, 12, 31, 23), At(2027, 1, 1, 3), 0},
     };
     for (const Case& c : cases) {
         SpinAt(c.spin);
@@ -108,6 +115,15 @@ TEST_F(SpinClockTest, OtherDaysCountTheTimeSinceTheSpinNotJustTheTimeOfDay) {
         EXPECT_EQ(clock->time, c.left) << c.what;
         EXPECT_EQ(clock->onWait, c.left > 0) << c.what;
     }
+}
+
+TEST_F(SpinClockTest, ASpinStoredByAnOlderReleaseIsReadFromItsDayAndTime) {
+    SpinAt(At(2025, 12, 23, 10));
+    EXPECT_EQ(Prefs::GetString("LastSpinTime"), std::to_string(At(2025, 12, 23, 10)));
+    Prefs::DeleteKey("LastSpinTime");
+    RestartAt(At(2025, 12, 23, 11));
+    EXPECT_EQ(clock->time, 3 * 3600);
+    EXPECT_TRUE(clock->onWait);
 }
 
 TEST_F(SpinClockTest, SkippingFreesTheWheelForThisRunOnly) {

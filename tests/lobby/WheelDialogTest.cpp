@@ -6,11 +6,14 @@
 #include <vector>
 #include "../../tools/asset_gen/WheelValues.h"
 #include "lobby/SpinClock.h"
+#include "lobby/SpinPrize.h"
 #include "lobby/Wheel.h"
 #include "lobby/WheelDialog.h"
 #include "LobbyTest.h"
+#include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "profile/GameUtils.h"
 #include "profile/UserProfile.h"
 
 namespace {
@@ -82,15 +85,84 @@ TEST_F(WheelTest, ASpinPaysTheCoinSectorTimesTheFactorSectorUnderThePointers) {
     }
 }
 
-TEST_F(WheelTest, TheJackpotSectorsNeverComeUpAndEveryOtherOneDoes) {
+TEST_F(WheelTest, EverySectorComesUpAndTheRareOnesRarely) {
     std::set<int> coins, factors;
-    for (int spin = 0; spin < 400; ++spin) {
+    for (int spin = 0; spin < 800; ++spin) {
         SpinToTheEnd();
         coins.insert(SectorUnderPointer(spinner->wheelCircle));
         factors.insert(SectorUnderPointer(spinner->wheelX));
     }
-    EXPECT_EQ(coins, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(factors, (std::set<int>{0, 1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(coins, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(factors, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(spinner->wheelCircle->weights[0] * 100, spinner->wheelCircle->TotalWeight()) << "50,000: 1 in 100";
+    EXPECT_EQ(spinner->wheelX->weights[2] * 50, spinner->wheelX->TotalWeight()) << "x10: 1 in 50";
+}
+
+TEST_F(WheelTest, DrawsOverAHundredThousandSpinsMatchTheWeights) {
+    // Chi-square with 7 degrees of freedom: 24.32 is exceeded by chance once in a thousand runs.
+    constexpr int DRAWS = 100000;
+    constexpr double BOUND = 24.32;
+    Random::Seed(20261224);
+    for (const auto& [name, wheel] : {std::pair<std::string, const Wheel*>{"Coin", spinner->wheelCircle},
+                                      std::pair<std::string, const Wheel*>{"Multiplier", spinner->wheelX}}) {
+        std::vector<int> counts(wheel->weights.size());
+        for (int i = 0; i < DRAWS; ++i) ++counts.at(static_cast<size_t>(wheel->DrawSector()));
+        double chiSquare = 0;
+        for (size_t sector = 0; sector < counts.size(); ++sector) {
+            const double expected = DRAWS * double(wheel->weights[sector]) / wheel->TotalWeight();
+            chiSquare += (counts[sector] - expected) * (counts[sector] - expected) / expected;
+            EXPECT_GT(counts[sector], 0) << name << " sector " << sector;
+        }
+        EXPECT_LT(chiSquare, BOUND) << name;
+        RecordProperty(name + "ChiSquare", std::to_string(chiSquare));
+    }
+}
+
+TEST_F(WheelTest, ThePrizeIsStoredBeforeTheWheelsTurnAndShownWhenTheyStop) {
+    TapInDialog("SpinBtn");
+    const auto pending = SpinPrize::Pending();
+    ASSERT_TRUE(pending.has_value());
+    Advance(8.1f);
+    EXPECT_EQ(pending->coins, spinner->money);
+    EXPECT_EQ(pending->factor, spinner->x);
+    EXPECT_EQ(spinner->prizeText->GetText(),
+              GameUtils::FormatMoneyDot(spinner->money, ",") + " \u00d7 " + std::to_string(spinner->x) + " = " +
+                  GameUtils::FormatMoneyDot(spinner->money * spinner->x, ","));
+    EXPECT_TRUE(InDialog("Prize"));
+    EXPECT_FALSE(SpinPrize::Pending().has_value()) << "cleared with the payout";
+    EXPECT_EQ(ads->interstitialsShown, 0) << "no ad before the player has seen the prize";
+}
+
+TEST_F(WheelTest, ASpinKilledAfterTheDrawPaysOnceOnTheNextStart) {
+    const int64_t before = UserProfile::GetMoney();
+    TapInDialog("SpinBtn");
+    const int64_t prize = SpinPrize::Pending()->Total();
+    Advance(3);
+    // Killed mid-spin: the screen goes without its wheels ever stopping, the store is opened again.
+    ReopenStore();
+    OpenLobby();
+    EXPECT_EQ(UserProfile::GetMoney(), before + prize);
+    EXPECT_EQ(Home()->notificationText->GetText(), "Wow, You get gift " + std::to_string(prize) + " !");
+    ReopenStore();
+    OpenLobby();
+    EXPECT_EQ(UserProfile::GetMoney(), before + prize) << "never twice";
+    EXPECT_TRUE(Clock()->onWait) << "the killed spin was the spin of this wait";
+}
+
+TEST_F(WheelTest, TheOddsPanelShowsEveryPrizeWithItsChance) {
+    EXPECT_FALSE(InDialog("Odds"));
+    TapInDialog("OddsBtn");
+    ASSERT_TRUE(InDialog("Odds"));
+    std::vector<std::string> lines;
+    Node* odds = Find("WheelDialog/Panel/Odds");
+    for (size_t i = 0; i < odds->ChildCount(); ++i)
+        if (odds->Child(i)->Name() == "Line") lines.push_back(odds->Child(i)->GetComponent<Text>()->GetText());
+    EXPECT_EQ(lines, (std::vector<std::string>{"50,000   1%", "5,000   14.14%", "3,000   14.14%", "2,500   14.14%",
+                                               "2,000   14.14%", "1,500   14.14%", "1,000   14.14%", "500   14.14%",
+                                               "\u00d710   2%", "\u00d75   14%", "\u00d73   14%", "\u00d72   28%",
+                                               "\u00d71   42%"}));
+    TapInDialog("OddsBtn");
+    EXPECT_FALSE(InDialog("Odds"));
 }
 
 TEST_F(WheelTest, TheWheelsStopInTheFrameInWhichMoreThanEightSecondsHavePassed) {
