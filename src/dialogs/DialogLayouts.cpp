@@ -81,6 +81,7 @@ constexpr Vec2 CANVAS{Engine::CANVAS_WIDTH, Engine::CANVAS_HEIGHT};
 constexpr Color GOLD{1, 0.85f, 0.4f, 1};
 constexpr Color SOFT_WHITE{0.86f, 0.89f, 0.95f, 1};
 constexpr Color ENTRY_BACK{0, 0, 0, 0.28f};
+constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float TITLE_SIZE = 40;
 constexpr float HEADING_SIZE = 27;
 constexpr float BODY_SIZE = 22;
@@ -293,7 +294,10 @@ void BuildDeckPreview(Node* panel, SettingsPanel* settings) {
 
 Button* DialogLayouts::BuildCloseButton(Node* panel, Vec2 panelSize) {
     const Vec3 corner{panelSize.x / 2 - CLOSE_INSET, panelSize.y / 2 - CLOSE_INSET, 0};
-    return Ui::IconOnButton(panel, "Close", "Sprites/UI/btn_round", "Sprites/UI/icon_close", corner, THUMB_SIZE);
+    Button* close = Ui::IconOnButton(panel, "Close", "Sprites/UI/btn_round", "Sprites/UI/icon_close", corner, THUMB_SIZE);
+    // Escape and a phone's back button close the dialog on top, as its close button would.
+    close->SetHotkey(Key::Escape);
+    return close;
 }
 
 Node* DialogLayouts::BuildHiddenRoot(Node* parent, const std::string& name) {
@@ -319,9 +323,11 @@ void DialogLayouts::BuildShopButtons(ShopItem* item, Vec3 position, Vec2 size, s
     DecorateButton(watch, "Sprites/UI/icon_video", "Watch");
     Button* inUse = MarkButton(entry, "InUse", "Sprites/UI/btn_gold", position, size);
     DecorateButton(inUse, "Sprites/UI/icon_check", "In use");
+    Button* use = Ui::LabelButton(entry, "Use", "Sprites/UI/btn_green", "Use", position, size, 34);
     buy->onClick = onClick;
-    watch->onClick = std::move(onClick);
-    item->btns = {buy, watch, inUse};
+    watch->onClick = onClick;
+    use->onClick = std::move(onClick);
+    item->btns = {buy, watch, inUse, use};
 }
 
 RatePanel* DialogLayouts::BuildRatePanel(Node* parent) {
@@ -356,17 +362,22 @@ DealerShopDialog* DialogLayouts::BuildDealerShopDialog(Node* parent) {
 
 SettingsPanel* DialogLayouts::BuildSettingsPanel(Node* parent, DealerShopDialog* dealerShop) {
     Image* back = Ui::Picture(parent, "SettingPanel", "Sprites/UI/panel", {0, 0, 0}, SETTING_SIZE);
-    // A drop-down rather than a dialog: no backdrop, so the screen's settings button can close it again,
-    // but taps on the panel itself stop here.
     back->SetBlocksInput(true);
     Node* root = back->GetNode();
     root->SetActive(false);
     auto* settings = root->AddComponent<SettingsPanel>();
-    AddTitle(root, SETTING_SIZE, "Settings");
-    BuildCloseButton(root, SETTING_SIZE)->onClick = [root] {
+    auto close = [root] {
         root->SetActive(false);
         SoundManager::ClickBtn();
     };
+    // A drop-down, but modal like the dialogs: a tap anywhere outside it (the screen's settings button
+    // included) closes it and reaches nothing under it, so no other dialog opens over it. The clear
+    // shield under the panel's own controls keeps taps on the panel from counting as outside.
+    Image* outside = Ui::Box(root, "Outside", CLEAR, {0, 0, 0}, CANVAS);
+    outside->GetNode()->AddComponent<Button>()->onClick = close;
+    Ui::Box(root, "Shield", CLEAR, {0, 0, 0}, SETTING_SIZE)->SetBlocksInput(true);
+    AddTitle(root, SETTING_SIZE, "Settings");
+    BuildCloseButton(root, SETTING_SIZE)->onClick = close;
     BuildSwitch(root, "Sound", "Sound", -SETTING_COLUMN_X, settings->soundBtnImage, [settings] { settings->OnSoundPressed(); });
     BuildSwitch(root, "Music", "Music", 0, settings->musicBtnImage, [settings] { settings->OnMusicPressed(); });
     settings->soundOn = Resources::Load("Sprites/UI/icon_sound_on");

@@ -8,11 +8,13 @@ class Button;
 class Text;
 
 // The lobby's free-coins button: a rewarded video watched to the end pays `money` coins, then the
-// button locks itself for `lockSeconds` and counts down in its caption. The lock is not stored: a new
-// lobby screen starts unlocked.
+// button locks itself for `lockSeconds` and counts down in its caption. The end of the lock is stored
+// with the reward ("FreeCoinsLockedUntil", UTC seconds), so a restart or a visit to the table does not
+// end it; an end further away than one lock (the clock was set back) counts from now.
 class FreeCoinsButton : public Component {
 public:
     static constexpr const char* FREE_TEXT = "Get free!";
+    static constexpr const char* LOCKED_UNTIL_KEY = "FreeCoinsLockedUntil";
     // The flag of `anim` that keeps the button breathing while the reward is available.
     static constexpr const char* ATTENTION_FLAG = "Attention";
 
@@ -35,8 +37,11 @@ public:
 private:
     // Unlock.
     void DoneWait();
-    // Lock.
-    void StartWait();
+    // Lock for `seconds`.
+    void StartWait(float seconds);
+    // The seconds of a stored lock still to run, at most one lock.
+    float StoredLockLeft() const;
+    static void StoreLockEnd(int64_t epochSeconds);
     void ShowCountdown();
     void ShowNotice(const std::string& text) const;
 };

@@ -1,14 +1,19 @@
 #include "lobby/HomeController.h"
+#include <cstdio>
 #include <limits>
 #include "dialogs/RulePanel.h"
 #include "dialogs/SoundManager.h"
 #include "lobby/SelectTablePanel.h"
+#include "lobby/CountUp.h"
 #include "lobby/SpinClock.h"
+#include "lobby/SpinPrize.h"
 #include "lobby/WheelDialog.h"
 #include "platform/AdManagerHelper.h"
 #include "platform/Animated.h"
 #include "platform/Application.h"
+#include "platform/Button.h"
 #include "platform/Clock.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -29,10 +34,26 @@ int64_t SaturatingSum(int64_t money, int64_t v) {
     constexpr int64_t most = std::numeric_limits<int64_t>::max();
     return money > most - v ? most : money + v;
 }
+
+// "3:59:59" from an hour up, "59:59" below.
+std::string FormatTimeLeft(int64_t seconds) {
+    char text[32];
+    const auto h = static_cast<long long>(seconds / 3600);
+    const auto m = static_cast<int>(seconds / 60 % 60);
+    const auto s = static_cast<int>(seconds % 60);
+    if (h > 0) std::snprintf(text, sizeof text, "%lld:%02d:%02d", h, m, s);
+    else std::snprintf(text, sizeof text, "%02d:%02d", m, s);
+    return text;
+}
+
+void SetTextIfChanged(Text* text, const std::string& value) {
+    if (text && text->GetText() != value) text->SetText(value);
+}
 }  // namespace
 
 void HomeController::Awake() {
     Register();
+    if (Engine* engine = Engine::Current()) engine->onUnhandledBack = [this] { AskToQuit(); };
     // Older releases kept the profile under other keys; move them before anything reads the profile.
     UserProfile::CheckOldData();
 }
@@ -46,15 +67,49 @@ void HomeController::Start() {
     // What the store has to tell the player (the saved game was reset, progress cannot be saved) is
     // shown once, on the lobby that follows it.
     if (const std::string notice = Prefs::TakeNotice(); !notice.empty()) SetNotice(notice);
+    PayUnfinishedSpin();
+    ShowTimers();
+}
+
+void HomeController::OnDestroy() {
+    if (Engine* engine = Engine::Current()) engine->onUnhandledBack = nullptr;
+}
+
+void HomeController::Update(float dt) {
+    sinceTimers_ += dt;
+    if (sinceTimers_ < 1) return;
+    sinceTimers_ = 0;
+    ShowTimers();
+}
+
+void HomeController::ShowTimers() {
+    const bool giftDue = GiftIsDue();
+    if (giftButton) giftButton->SetClickable(giftDue && !giftTaken_);
+    if (giftBtn) giftBtn->SetBool(GIFT_ATTENTION_FLAG, giftDue && !giftTaken_);
+    const UtcTime now = Clock::Now();
+    const int64_t toMidnight = SpinClock::SECONDS_PER_DAY - (now.hour * 3600 + now.minute * 60 + now.second);
+    SetTextIfChanged(giftTimeText, giftDue ? READY_TEXT : FormatTimeLeft(toMidnight));
+    SpinClock* clock = SpinClock::Instance();
+    const bool spinWaits = clock && clock->onWait;
+    SetTextIfChanged(spinTimeText, spinWaits ? FormatTimeLeft(clock->SecondsLeft()) : READY_TEXT);
+}
+
+void HomeController::PayUnfinishedSpin() {
+    if (const auto prize = SpinPrize::Pending()) AddMoney(prize->Total(), SpinPrize::Clear);
+}
+
+void HomeController::AskToQuit() {
+    if (!quitDialog || quitDialog->IsShown()) return;
+    SoundManager::ClickBtn();
+    quitDialog->ShowDialog();
 }
 
 void HomeController::ShowGiftIfDue() {
     if (!Prefs::HasKey(DATE_GIFT_KEY)) Prefs::SetString(DATE_GIFT_KEY, NeverGiftedDate());
-    const std::string last = Prefs::GetString(DATE_GIFT_KEY);
-    const std::string today = Clock::TodayShortDate();
-    Log::Info("Old: " + last + " Now: " + today);
-    if (giftBtn) giftBtn->GetNode()->SetActive(last != today);
+    Log::Info("Old: " + Prefs::GetString(DATE_GIFT_KEY) + " Now: " + Clock::TodayShortDate());
 }
+
+bool HomeController::GiftIsDue() const { return Prefs::GetString(DATE_GIFT_KEY) != Clock::TodayShortDate(); }
 
 void HomeController::UpdateProfile() {
     PictureRef picture;
@@ -79,15 +134,19 @@ void HomeController::SetNotice(const std::string& text) {
     if (notificationText) notificationText->SetText(text);
 }
 
-void HomeController::AddMoney(int64_t v) {
+void HomeController::AddMoney(int64_t v, const std::function<void()>& alsoStore) {
     if (v < 0) {
         Log::Error("AddMoney refused a negative reward: " + std::to_string(v));
         return;
     }
     SoundManager::IncreaseMoney();
-    UserProfile::SetMoney(SaturatingSum(UserProfile::GetMoney(), v));
+    Prefs::WriteTogether([&] {
+        UserProfile::SetMoney(SaturatingSum(UserProfile::GetMoney(), v));
+        if (alsoStore) alsoStore();
+    });
     LoadMoney();
     SetNotice(GIFT_TEXT + std::to_string(v) + " !");
+    if (gainCountUp) gainCountUp->Run(v);
 }
 
 void HomeController::ShowSpinPanel() {
@@ -135,8 +194,9 @@ void HomeController::OnEditProfilePressed() {
 }
 
 void HomeController::OnGiftPressed() {
-    if (giftTaken_) return;
+    if (giftTaken_ || !GiftIsDue()) return;
     giftTaken_ = true;
+    ShowTimers();
     SoundManager::ClickBtn();
     // The ad adapter answers once: after the ad closes, or at once when none is ready. The adapter
     // outlives screens, so the answer checks that this lobby is still there to pay into.
@@ -146,7 +206,8 @@ void HomeController::OnGiftPressed() {
 }
 
 void HomeController::GiveDailyGift() {
-    if (giftBtn) giftBtn->SetBool("Open", true);
-    AddMoney(Random::Range(1, GIFT_STEPS + 1) * GIFT_STEP);
-    Prefs::SetString(DATE_GIFT_KEY, Clock::TodayShortDate());
+    // The day is stored with the coins, so a gift is never paid twice nor marked taken unpaid.
+    AddMoney(Random::Range(1, GIFT_STEPS + 1) * GIFT_STEP,
+             [] { Prefs::SetString(DATE_GIFT_KEY, Clock::TodayShortDate()); });
+    ShowTimers();
 }

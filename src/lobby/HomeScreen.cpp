@@ -7,6 +7,8 @@
 #include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "dialogs/UserProfilePanel.h"
+#include "dialogs/BaseDialog.h"
+#include "lobby/CountUp.h"
 #include "history_view/HistoryLayout.h"
 #include "lobby/HomeController.h"
 #include "lobby/PromoLayout.h"
@@ -54,6 +56,13 @@ constexpr Vec2 REWARD_SIZE{156, 156};
 constexpr Vec3 GIFT_POSITION{-420, -64, 0};
 constexpr Vec3 SPIN_POSITION{420, -64, 0};
 constexpr Vec3 NOTI_SPIN_OFFSET{56, 56, 0};
+constexpr Color TIMER_BACK{0.02f, 0.04f, 0.1f, 0.8f};
+constexpr Vec3 TIMER_POSITION{0, -REWARD_SIZE.y / 2 + 8, 0};
+constexpr Vec2 TIMER_SIZE{128, 34};
+constexpr Vec3 GAIN_POSITION{BALANCE_POSITION.x + 24, BALANCE_POSITION.y - 76, 0};
+constexpr Color GAIN_COLOR{0.55f, 1, 0.55f, 1};
+constexpr Vec2 QUIT_SIZE{620, 340};
+constexpr Vec2 QUIT_BUTTON_SIZE{220, 96};
 constexpr Vec3 NOTICE_POSITION{0, -210, 0};
 constexpr Vec2 NOTICE_SIZE{1100, 44};
 // The promotion strip along the bottom edge, under everything else; it shows only once its list arrives.
@@ -94,6 +103,11 @@ void BuildBalance(Node& root, HomeController* home) {
     Node* plate = Ui::Picture(&root, "Balance", "Sprites/UI/name_plate", BALANCE_POSITION, BALANCE_SIZE)->GetNode();
     Ui::Picture(plate, "Coin", "Sprites/UI/icon_coin", {-100, 0, 0}, {60, 60});
     home->playerMoneyText = Ui::Label(plate, "Money", "", {24, 0, 0}, {180, 50}, 36, GOLD, true);
+    // What a reward just paid counts up under the balance, then goes.
+    Text* gain = Ui::Label(&root, "Gain", "", GAIN_POSITION, {BALANCE_SIZE.x, 40}, 32, GAIN_COLOR, true);
+    gain->GetNode()->SetActive(false);
+    home->gainCountUp = gain->GetNode()->AddComponent<CountUp>();
+    home->gainCountUp->text = gain;
 }
 
 void BuildTopBar(Node& root, HomeController* home) {
@@ -118,17 +132,39 @@ Button* RewardButton(Node& root, const std::string& name, const std::string& ico
     return button;
 }
 
+// The reward's state on its button: "Ready" or the time left, on a dark pill over the button's foot.
+Text* RewardTimer(Button* button) {
+    Node* pill = Ui::Box(button->GetNode(), "TimerBack", TIMER_BACK, TIMER_POSITION, TIMER_SIZE, TIMER_SIZE.y / 2)->GetNode();
+    return Ui::Label(pill, "Timer", HomeController::READY_TEXT, {0, 1, 0}, TIMER_SIZE, 22, Color::White(), true);
+}
+
+// Yes quits, No (or Escape again) closes the question.
+BaseDialog* BuildQuitDialog(Node& root) {
+    auto* quit = DialogLayouts::BuildDialog<BaseDialog>(&root, "QuitDialog", "Quit the game?", QUIT_SIZE);
+    Button* yes = Ui::LabelButton(quit->panel, "YesBtn", "Sprites/UI/btn_red", "Yes", {-130, -50, 0}, QUIT_BUTTON_SIZE, 40);
+    yes->onClick = [] {
+        SoundManager::ClickBtn();
+        if (Engine* engine = Engine::Current()) engine->Quit();
+    };
+    Button* no = Ui::LabelButton(quit->panel, "NoBtn", "Sprites/UI/btn_green", "No", {130, -50, 0}, QUIT_BUTTON_SIZE, 40);
+    no->onClick = [quit] { quit->ClickCloseDialog(); };
+    return quit;
+}
+
 void BuildCentre(Node& root, HomeController* home) {
     Ui::Picture(&root, "Logo", "Sprites/UI/logo", LOGO_POSITION, LOGO_SIZE);
     Bind(Ui::LabelButton(&root, "PlayBtn", "Sprites/UI/btn_green", "PLAY", PLAY_POSITION, PLAY_SIZE, 56), home,
          &HomeController::OnPlayPressed);
 
     Button* gift = RewardButton(root, "GiftBtn", "Sprites/UI/icon_gift", "Daily Gift", GIFT_POSITION);
-    home->giftBtn = gift->GetNode()->AddComponent<Animated>(Animated::Style::PopOut, "Open");
+    home->giftBtn = gift->GetNode()->AddComponent<Animated>(Animated::Style::Pulse, HomeController::GIFT_ATTENTION_FLAG);
+    home->giftButton = gift;
+    home->giftTimeText = RewardTimer(gift);
     Bind(gift, home, &HomeController::OnGiftPressed);
 
     Button* spin = RewardButton(root, "SpinBtn", "Sprites/UI/icon_spin", "Lucky Spin", SPIN_POSITION);
     Bind(spin, home, &HomeController::OnSpinPressed);
+    home->spinTimeText = RewardTimer(spin);
     // The spin clock shows the marker once a spin is due.
     home->spinMarker = Ui::Picture(spin->GetNode(), "spinMarker", "Sprites/UI/notify_dot", NOTI_SPIN_OFFSET, {40, 40})->GetNode();
     home->spinMarker->SetActive(false);
@@ -202,4 +238,5 @@ void HomeScreen::Build(Node& root) {
     BuildSelectTablePanel(root, home);
     home->spinner = RewardLayouts::BuildSpinner(&root);
     HistoryLayout::Build(&root);
+    home->quitDialog = BuildQuitDialog(root);
 }

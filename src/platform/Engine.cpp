@@ -392,8 +392,11 @@ void Engine::DispatchKey(const InputEvent& event) {
     }
     Button* button = FindHotkeyButton(*persistentRoot_, event.key);
     if (!button) button = FindHotkeyButton(*screenRoot_, event.key);
+    if (!button) {
+        if (event.key == Key::Escape && onUnhandledBack) onUnhandledBack();
+        return;
+    }
     // A hotkey does what a tap on its button would: nothing when a dialog covers the button.
-    if (!button) return;
     const Vec3 center = button->GetNode()->Position();
     if (ButtonAt({center.x, center.y}) == button) button->Click();
 }

@@ -64,6 +64,11 @@ public:
     // The real-time loop for the window; returns when the player closes the window.
     int Run();
     void Quit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+    // Called for Escape (a phone's back button) when no button takes it: no open dialog's close
+    // button and no screen button of that key. A screen sets it for its own "back" and clears it when
+    // it goes.
+    std::function<void()> onUnhandledBack;
 
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale);

@@ -5,6 +5,7 @@
 #include "LobbyTest.h"
 #include "platform/Animated.h"
 #include "platform/Button.h"
+#include "platform/Prefs.h"
 #include "platform/Text.h"
 #include "profile/UserProfile.h"
 
@@ -75,12 +76,32 @@ TEST_F(FreeCoins, AFrameLongerThanTheTimeLeftEndsTheLockAtOnce) {
     EXPECT_TRUE(Unlocked());
 }
 
-TEST_F(FreeCoins, ANewLobbyStartsUnlocked) {
+TEST_F(FreeCoins, TheLockSurvivesARestartAndAClockSetBack) {
+    const int64_t reward = now_;
     TapAndWatch(true);
-    Advance(10);
-    OpenLobby();
-    FindButton();
-    EXPECT_TRUE(Unlocked());
+    EXPECT_EQ(Prefs::GetString("FreeCoinsLockedUntil"), std::to_string(reward + 90));
+    struct Case {
+        const char* what;
+        int64_t restart;
+        bool locked;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"ten seconds on", reward + 10, true, "01:19"},
+        {"one second before the end", reward + 89, true, "00:00"},
+        {"the lock's end", reward + 90, false, "Get free!"},
+        {"the clock set back an hour: a whole lock from now, never free", reward - 3600, true, "01:29"},
+    };
+    // The lobby's first frames have run when it is looked at, so the caption shows a second less.
+    for (const Case& c : cases) {
+        SetNow(c.restart);
+        ReopenStore();
+        OpenLobby();
+        FindButton();
+        EXPECT_EQ(button->onWait, c.locked) << c.what;
+        EXPECT_EQ(button->freeMoneyBtn->Clickable(), !c.locked) << c.what;
+        EXPECT_EQ(Caption(), c.caption) << c.what;
+    }
 }
 
 TEST_F(FreeCoins, NoVideoOrOneClosedEarlyPaysNothingAndKeepsTheButtonFree) {

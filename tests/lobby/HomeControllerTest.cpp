@@ -28,7 +28,11 @@ class Lobby : public LobbyTest {
 protected:
     std::string Notice() const { return Home()->notificationText->GetText(); }
     std::string Balance() const { return Home()->playerMoneyText->GetText(); }
-    bool GiftShown() const { return Shown("GiftBtn"); }
+    // The gift button stays in its place; it is ready, or tells the time to the next gift.
+    bool GiftReady() const {
+        return Shown("GiftBtn") && Home()->giftButton->Clickable() && GiftTimer() == "Ready";
+    }
+    std::string GiftTimer() const { return Home()->giftTimeText->GetText(); }
     // Presses the gift button and lets its pop-out animation run to its end.
     void TakeGift() {
         Tap("GiftBtn");
@@ -46,7 +50,7 @@ TEST_F(Lobby, FirstRunStoresTheDefaultProfileAndOffersTheGift) {
     EXPECT_EQ(Prefs::GetInt("UserAvatar"), 0);
     EXPECT_EQ(Prefs::GetString("DateGift"), "1/1/2019");
     EXPECT_TRUE(log.Contains("Old: 1/1/2019 Now: 12/23/2025"));
-    EXPECT_TRUE(GiftShown());
+    EXPECT_TRUE(GiftReady());
     EXPECT_EQ(Home()->txtName->GetText(), "Player");
     EXPECT_EQ(Balance(), "10K");
     ASSERT_NE(Home()->imgAvatar->GetPicture(), nullptr);
@@ -64,7 +68,7 @@ TEST_F(Lobby, ASavedGameThatCouldNotBeReadIsReportedOnceOnTheNextLobby) {
     EXPECT_EQ(Notice(), "");
 }
 
-TEST_F(Lobby, AGiftIsPaidOnceAndTheButtonStaysAwayForTheRestOfTheUtcDay) {
+TEST_F(Lobby, AGiftIsPaidOnceAndTheButtonWaitsForTheNextUtcDay) {
     OpenLobby();
     Tap("GiftBtn");
     const int64_t gift = UserProfile::GetMoney() - UserProfile::DEFAULT_MONEY;
@@ -78,14 +82,16 @@ TEST_F(Lobby, AGiftIsPaidOnceAndTheButtonStaysAwayForTheRestOfTheUtcDay) {
     Tap("GiftBtn");
     Advance(1);
     EXPECT_EQ(UserProfile::GetMoney(), UserProfile::DEFAULT_MONEY + gift);
-    EXPECT_FALSE(GiftShown());
+    EXPECT_FALSE(GiftReady());
+    EXPECT_EQ(GiftTimer(), "16:00:00");
 
     SetNow(LAST_SECOND_OF_DAY);
     OpenLobby();
-    EXPECT_FALSE(GiftShown());
+    EXPECT_FALSE(GiftReady());
+    EXPECT_EQ(GiftTimer(), "00:01");
     SetNow(NEXT_MIDNIGHT);
     OpenLobby();
-    EXPECT_TRUE(GiftShown());
+    EXPECT_TRUE(GiftReady());
     TakeGift();
     EXPECT_GT(UserProfile::GetMoney(), UserProfile::DEFAULT_MONEY + gift);
     EXPECT_EQ(Prefs::GetString("DateGift"), "12/24/2025");
@@ -104,7 +110,7 @@ TEST_F(Lobby, TheGiftWaitsForItsAdAndPressesMeanwhileAskForNothing) {
     Advance(1);
     EXPECT_GT(UserProfile::GetMoney(), UserProfile::DEFAULT_MONEY);
     EXPECT_EQ(Prefs::GetString("DateGift"), "12/23/2025");
-    EXPECT_FALSE(GiftShown());
+    EXPECT_FALSE(GiftReady());
     Tap("GiftBtn");
     EXPECT_EQ(ads->interstitialsShown, 1);
 }
