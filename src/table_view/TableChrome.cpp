@@ -66,7 +66,11 @@ void TableChrome::ShowRate(std::function<void()> onClose, std::function<void(int
         if (onClose) onClose();
         return;
     }
-    ratePanel->ShowDialog();
+    // Asked at most once a week and never after two refusals: when not due the table just goes on.
+    if (!ratePanel->ShowAsPrompt()) {
+        if (callack) callack();
+        return;
+    }
     ratePanel->callbackReward = std::move(callbackReward);
     ratePanel->callbackClose = std::move(onClose);
 }
@@ -76,7 +80,8 @@ void TableChrome::Toggle(Node* panel) {
 }
 
 void TableChrome::LeaveTable() {
-    if (Engine* engine = Engine::Current()) engine->LoadScreen(0);
+    // Straight back to the lobby: the start-up screen is for starting the game, not for every return.
+    if (Engine* engine = Engine::Current()) engine->LoadScreen(LOBBY_SCREEN);
 }
 
 void TableChrome::OnSettingsPressed() {

@@ -26,6 +26,8 @@ public:
     static constexpr const char* FELT_LOW = "Sprites/Tables/table10";
     static constexpr const char* FELT_MIDDLE = "Sprites/Tables/table100";
     static constexpr const char* FELT_HIGH = "Sprites/Tables/table1000";
+    // Where leaving the table goes: the lobby's screen name.
+    static constexpr const char* LOBBY_SCREEN = "Home";
     // 0 low, 1 middle, 2 high: the one rule that both the felt's path and its loaded picture follow.
     static constexpr int FeltLevel(int64_t smallBlind) {
         return smallBlind >= HIGH_STAKE ? 2 : smallBlind >= MIDDLE_STAKE ? 1 : 0;

@@ -45,9 +45,7 @@ TEST_F(RoundTrip, TheLobbyShowsTheBalanceTheTableLeft) {
     Tap("BackBtn");
     Tap("YesBtn");
     Tick();
-    ASSERT_EQ(engine().ScreenName(), "Startup");
-    Advance(STARTUP_SECONDS);
-    ASSERT_EQ(engine().ScreenName(), "Home");
+    ASSERT_EQ(engine().ScreenName(), "Home") << "straight to the lobby, not through the start-up screen";
     Tick();
     EXPECT_EQ(UserProfile::GetMoney(), stack);
     EXPECT_EQ(Home()->playerMoneyText->GetText(), GameUtils::FormatMoney(stack));
