@@ -35,6 +35,9 @@ PromoEntryView* BuildEntry(Node* parent) {
     auto* entry = node->AddComponent<PromoEntryView>();
     entry->icon = Ui::Picture(node, "Icon", ICON_PLACEHOLDER, ICON_POSITION, ICON_SIZE);
     entry->title = Ui::Label(node, "Title", "", TITLE_POSITION, TITLE_SIZE, TITLE_FONT, SOFT_WHITE, true);
+    // A long title keeps its size and ends in "…" at its box, clear of its neighbours.
+    entry->title->SetShrinkToFit(false);
+    entry->title->SetEllipsis(true);
     node->AddComponent<Button>()->onClick = [entry] { entry->OnClick(); };
     return entry;
 }

@@ -35,19 +35,17 @@ void PromoList::OnDocument(const WebResult& result) {
 }
 
 void PromoList::ProcessJson(const std::string& jsonString) {
-    if (panel) panel->SetActive(true);
     Log::Info("Promotions (" + std::to_string(jsonString.size()) + " bytes): " + LogExcerpt(jsonString));
     const std::optional<PromoDocument> data = PromoDocument::Parse(jsonString);
-    if (!data) {
-        Log::Error("DATA IS NULL");
-        return;
-    }
-    Log::Info("Promotion entries: " + std::to_string(data->datas.size()));
-    ShowEntries(*data);
+    if (!data) Log::Error("DATA IS NULL");
+    else Log::Info("Promotion entries: " + std::to_string(data->datas.size()));
+    // The strip shows only with something in it: an empty one would just be a dark band.
+    const size_t shown = data ? ShowEntries(*data) : 0;
+    if (panel) panel->SetActive(shown > 0);
 }
 
-void PromoList::ShowEntries(const PromoDocument& data) {
-    if (!entryTemplate || !parentTran) return;
+size_t PromoList::ShowEntries(const PromoDocument& data) {
+    if (!entryTemplate || !parentTran) return 0;
     const size_t count = std::min(data.datas.size(), maxEntries);
     if (count < data.datas.size())
         Log::Info("Promotions beyond the first " + std::to_string(maxEntries) + " are not shown");
@@ -58,4 +56,5 @@ void PromoList::ShowEntries(const PromoDocument& data) {
         view->GetNode()->SetLocalPosition(entryStep * offset);
         view->Init(data.datas[i]);
     }
+    return count;
 }

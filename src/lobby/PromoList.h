@@ -32,5 +32,6 @@ public:
 
 private:
     void OnDocument(const WebResult& result);
-    void ShowEntries(const PromoDocument& data);
+    // Returns how many entries it shows.
+    size_t ShowEntries(const PromoDocument& data);
 };

@@ -27,6 +27,21 @@ bool NamedColor(const std::string& name, Color& color) {
     }
     return false;
 }
+
+// The longest start of `text` that, with "…" after it, fits `boxWidth`; cut between whole UTF-8
+// characters, so a name in any script is never split inside a character.
+std::string CutWithEllipsis(Renderer& renderer, const std::string& text, float size, bool bold, float boxWidth) {
+    static const std::string ELLIPSIS = "\u2026";
+    std::string cut = text;
+    while (!cut.empty()) {
+        size_t end = cut.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80) --end;
+        cut.resize(end);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (renderer.MeasureText(cut + ELLIPSIS, size, bold).x <= boxWidth) break;
+    }
+    return cut + ELLIPSIS;
+}
 }  // namespace
 
 void Text::SetText(const std::string& text) { Engine::SetShown(GetNode(), text_, text); }
@@ -40,6 +55,8 @@ void Text::SetColor(Color color) { Engine::SetShown(GetNode(), color_, color); }
 void Text::SetAlign(TextAlign align) { Engine::SetShown(GetNode(), align_, align); }
 
 void Text::SetShrinkToFit(bool shrink) { Engine::SetShown(GetNode(), shrinkToFit_, shrink); }
+
+void Text::SetEllipsis(bool ellipsis) { Engine::SetShown(ellipsis_, ellipsis); }
 
 std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseColor) {
     std::vector<Span> spans;
@@ -90,6 +107,10 @@ void Text::Draw(Renderer& renderer, const DrawState& state) {
     float width = widthAt(size);
     if (shrinkToFit_ && width > boxWidth && boxWidth > 0) {
         size = std::max(MIN_FONT_SIZE, size * boxWidth / width);
+        width = widthAt(size);
+    }
+    if (ellipsis_ && width > boxWidth && boxWidth > 0 && spans.size() == 1) {
+        spans[0].text = CutWithEllipsis(renderer, spans[0].text, size, bold_, boxWidth);
         width = widthAt(size);
     }
     float x = position.x - width / 2;

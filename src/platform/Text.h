@@ -26,6 +26,9 @@ public:
     void SetAlign(TextAlign align);
     // A text too wide for its rectangle is drawn smaller until it fits.
     void SetShrinkToFit(bool shrink);
+    // A text too wide for its rectangle (after any shrinking) is cut at a character and ends in "…",
+    // so it never runs into its neighbours. For texts without colour markup.
+    void SetEllipsis(bool ellipsis);
 
     // The text split into coloured spans, markup removed.
     static std::vector<Span> ParseMarkup(const std::string& text, Color baseColor);
@@ -37,6 +40,7 @@ private:
     float fontSize_ = 28;
     bool bold_ = false;
     bool shrinkToFit_ = true;
+    bool ellipsis_ = false;
     Color color_ = Color::White();
     TextAlign align_ = TextAlign::Center;
 };

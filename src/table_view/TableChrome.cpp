@@ -68,7 +68,7 @@ void TableChrome::ShowRate(std::function<void()> onClose, std::function<void(int
     }
     // Asked at most once a week and never after two refusals: when not due the table just goes on.
     if (!ratePanel->ShowAsPrompt()) {
-        if (callack) callack();
+        if (onClose) onClose();
         return;
     }
     ratePanel->callbackReward = std::move(callbackReward);

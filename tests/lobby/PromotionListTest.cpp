@@ -279,7 +279,7 @@ TEST_F(PromotionList, DocumentsOfTheWrongShapeNeverFailTheScreen) {
         Node* holder = engine().ScreenRoot()->CreateChild("Holder");
         PromoList* list = PromoLayout::BuildPromotionPanel(holder, {0, 0, 0});
         list->ProcessJson(c.body);
-        EXPECT_TRUE(PanelShown(list)) << "a document that arrived shows the panel";
+        EXPECT_EQ(PanelShown(list), !c.titles.empty()) << "the strip shows exactly when it has entries";
         EXPECT_EQ(log.ContainsError("DATA IS NULL"), c.dataIsNull);
         EXPECT_EQ(ShownBy(list).titles, c.titles);
         for (size_t i = 0; i < list->parentTran->ChildCount(); ++i) {

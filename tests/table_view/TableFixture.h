@@ -38,7 +38,7 @@ protected:
         ads = InstallScriptedAds();
         // Leaving the table loads screen 0; the lobby is not part of these tests.
         engine().RegisterScreen("Startup", [](Node&) {});
-        engine().RegisterScreen(UIController::LOBBY_SCREEN, [](Node&) {});
+        engine().RegisterScreen(TableChrome::LOBBY_SCREEN, [](Node&) {});
         engine().RegisterScreen(PlayScreen::NAME, PlayScreen::Build);
     }
 

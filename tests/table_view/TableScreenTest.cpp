@@ -80,7 +80,7 @@ TEST_F(TableScreen, TheBackButtonTogglesTheConfirmationAndYesLeavesKeepingTheBal
     Tap("BackBtn");
     Tap("YesBtn");
     Tick();
-    EXPECT_EQ(engine().ScreenName(), UIController::LOBBY_SCREEN) << "straight to the lobby";
+    EXPECT_EQ(engine().ScreenName(), TableChrome::LOBBY_SCREEN) << "straight to the lobby";
     EXPECT_EQ(UserProfile::GetMoney(), stack);
 }
 
@@ -90,7 +90,7 @@ TEST_F(TableScreen, TheNoticeOkLeavesTheTable) {
     EXPECT_TRUE(Controller().noticePanel->ActiveSelf());
     Tap("OkBtn");
     Tick();
-    EXPECT_EQ(engine().ScreenName(), UIController::LOBBY_SCREEN);
+    EXPECT_EQ(engine().ScreenName(), TableChrome::LOBBY_SCREEN);
 }
 
 TEST_F(TableScreen, SevenSeatPlacesWithTheHumanAtTheBottomCentre) {
