@@ -1,4 +1,5 @@
 // asset_gen --out <asset folder> --fonts <folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf>
+//           --fallback-font <DroidSansFallbackFull.ttf>
 // Draws every picture and synthesises every sound of the game into the asset folder.
 #include <chrono>
 #include <cstdio>
@@ -18,19 +19,21 @@
 #include "WheelPainter.h"
 
 namespace {
-bool ReadArguments(int argc, char** argv, std::string& out, std::string& fonts) {
+bool ReadArguments(int argc, char** argv, std::string& out, std::string& fonts, std::string& fallbackFont) {
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
         if (i + 1 < argc && flag == "--out") {
             out = argv[++i];
         } else if (i + 1 < argc && flag == "--fonts") {
             fonts = argv[++i];
+        } else if (i + 1 < argc && flag == "--fallback-font") {
+            fallbackFont = argv[++i];
         } else {
             std::fprintf(stderr, "asset_gen: unknown argument %s\n", flag.c_str());
             return false;
         }
     }
-    return !out.empty() && !fonts.empty();
+    return !out.empty() && !fonts.empty() && !fallbackFont.empty();
 }
 
 void PaintEverything(AssetFolder& folder, Typesetter& type) {
@@ -50,9 +53,10 @@ void PaintEverything(AssetFolder& folder, Typesetter& type) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, fonts;
-    if (!ReadArguments(argc, argv, out, fonts)) {
-        std::fprintf(stderr, "usage: asset_gen --out <asset folder> --fonts <DejaVu font folder>\n");
+    std::string out, fonts, fallbackFont;
+    if (!ReadArguments(argc, argv, out, fonts, fallbackFont)) {
+        std::fprintf(stderr, "usage: asset_gen --out <asset folder> --fonts <DejaVu font folder> "
+                             "--fallback-font <DroidSansFallbackFull.ttf>\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -69,6 +73,9 @@ int main(int argc, char** argv) {
     }
     for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
         folder.Copy(fonts + "/" + font, std::string("Fonts/") + font);
+    // Names and titles in Chinese, Japanese and Korean: the face Android itself falls back on
+    // (Debian package fonts-droid-fallback, 4 MB).
+    folder.Copy(fallbackFont, "Fonts/DroidSansFallbackFull.ttf");
     PaintEverything(folder, type);
     folder.Finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

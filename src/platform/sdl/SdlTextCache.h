@@ -6,10 +6,15 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
+#include "platform/TextRuns.h"
 
-// The game's two faces (DejaVu Sans regular and bold) opened per pixel size, and lines of text
-// rasterised into textures, kept while they are in use: a screen whose texts do not change costs no
-// rasterising at all. Lines are white; the caller colours them with the texture's colour modulation.
+// The game's two faces (DejaVu Sans regular and bold) and the fallback face for Chinese, Japanese and
+// Korean (Droid Sans Fallback) opened per pixel size, and lines of text rasterised into textures,
+// kept while they are in use: a screen whose texts do not change costs no rasterising at all. A line
+// is shaped run by run (TextRuns): each in the face that has its characters and in its direction, so
+// Hebrew and Arabic read right to left. Lines are white; the caller colours them with the texture's
+// colour modulation.
 class SdlTextCache {
 public:
     struct Line {
@@ -42,7 +47,13 @@ private:
 
     static std::string KeyOf(const std::string& utf8, int pixelSize, bool bold);
     TTF_Font* Font(int pixelSize, bool bold);
+    // The fallback face never has a bold cut; none when it cannot be opened.
+    TTF_Font* FallbackFont(int pixelSize);
+    std::vector<TextRuns::Run> RunsOf(const std::string& utf8, TTF_Font* main);
+    // The face of a run, set to the run's direction and script.
+    TTF_Font* FaceFor(const TextRuns::Run& run, TTF_Font* main, int pixelSize);
     bool Rasterise(const std::string& utf8, int pixelSize, bool bold, Line& line);
+    SDL_Surface* RenderRuns(const std::vector<TextRuns::Run>& runs, TTF_Font* main, int pixelSize);
     void CloseFonts();
 
     SDL_Renderer* renderer_;
@@ -52,4 +63,6 @@ private:
     // A size that failed to open is kept as none, so it is not retried every frame.
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     bool reportedMissingFont_[2] = {false, false};
+    std::map<int, TTF_Font*> fallbackFonts_;
+    bool reportedMissingFallback_ = false;
 };
