@@ -56,7 +56,7 @@ void Text::SetAlign(TextAlign align) { Engine::SetShown(GetNode(), align_, align
 
 void Text::SetShrinkToFit(bool shrink) { Engine::SetShown(GetNode(), shrinkToFit_, shrink); }
 
-void Text::SetEllipsis(bool ellipsis) { Engine::SetShown(ellipsis_, ellipsis); }
+void Text::SetEllipsis(bool ellipsis) { Engine::SetShown(GetNode(), ellipsis_, ellipsis); }
 
 std::vector<Text::Span> Text::ParseMarkup(const std::string& text, Color baseColor) {
     std::vector<Span> spans;

@@ -14,6 +14,8 @@ public:
     void DrawPictureRadial(const Picture&, const CanvasRect&, Color, float) override {}
     void DrawPictureHorizontal(const Picture&, const CanvasRect&, Color, float) override {}
     void DrawRect(const CanvasRect&, Color, float) override {}
+    void SetClip(const CanvasBox*) override {}
+    void Clear(const CanvasBox&) override {}
     void DrawTextRun(const std::string& utf8, Vec2, float, bool, Color) override { drawn.push_back(utf8); }
     Vec2 MeasureText(const std::string& utf8, float, bool) override {
         float characters = 0;
