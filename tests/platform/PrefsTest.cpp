@@ -369,6 +369,8 @@ TEST_F(HeavyStore, TwoHundredKilledWritersLoseNoWriteThatReturned) {
     }
     // Each kill's writer carries on from the stored counter, so it ends as the number of writes made.
     RecordProperty("counter_writes", std::to_string(stored));
+}
+
 TEST_F(PrefsTest, AJointWriteLandsWholeOrNotAtAll) {
     EXPECT_TRUE(Prefs::WriteTogether([] {
         Prefs::SetString("paid", "yes");
@@ -431,6 +433,4 @@ TEST_F(PrefsTest, ARefusalToKeepTheStoreIsToldOnceAndTheGamePlaysOn) {
     Prefs::SetInt("coins", 4200);
     EXPECT_EQ(Prefs::GetInt("coins"), 4200);
 }
-
-
 }  // namespace
