@@ -76,6 +76,9 @@ void HomeController::OnDestroy() {
 }
 
 void HomeController::Update(float dt) {
+    // Trouble with saving can come with any write (the browser's storage fills up while the player is at
+    // the table); the lobby shows it as soon as it is up, once.
+    if (const std::string notice = Prefs::TakeNotice(); !notice.empty()) SetNotice(notice);
     sinceTimers_ += dt;
     if (sinceTimers_ < 1) return;
     sinceTimers_ = 0;
@@ -122,12 +125,6 @@ void HomeController::UpdateProfile() {
 
 void HomeController::LoadMoney() {
     if (playerMoneyText) playerMoneyText->SetText(GameUtils::FormatMoney(UserProfile::GetMoney()));
-}
-
-// Trouble with saving can come with any write (the browser's storage fills up while the player is at the
-// table); the lobby shows it as soon as it is up, once.
-void HomeController::Update(float) {
-    if (const std::string notice = Prefs::TakeNotice(); !notice.empty()) SetNotice(notice);
 }
 
 void HomeController::SetNotice(const std::string& text) {

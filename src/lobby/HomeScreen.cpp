@@ -1,15 +1,15 @@
 #include "lobby/HomeScreen.h"
 #include <iterator>
 #include <string>
+#include "dialogs/BaseDialog.h"
 #include "dialogs/DealerShopDialog.h"
 #include "dialogs/DialogLayouts.h"
 #include "dialogs/ProfileLayout.h"
 #include "dialogs/SettingsPanel.h"
 #include "dialogs/SoundManager.h"
 #include "dialogs/UserProfilePanel.h"
-#include "dialogs/BaseDialog.h"
-#include "lobby/CountUp.h"
 #include "history_view/HistoryLayout.h"
+#include "lobby/CountUp.h"
 #include "lobby/HomeController.h"
 #include "lobby/PromoLayout.h"
 #include "lobby/RewardLayouts.h"

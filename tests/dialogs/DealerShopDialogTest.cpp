@@ -128,8 +128,11 @@ TEST_F(DealerDialog, ABoughtDealerIsOwnedForGoodAndChoosingItAgainIsFree) {
     Open(again);
     EXPECT_TRUE(Shows(again, entry, DealerShopItem::USING_MARK));
     EXPECT_TRUE(Shows(again, 0, DealerShopItem::USE_BUTTON));
-    for (size_t other = 1; other < again->configs.size(); ++other)
-        if (other != entry) EXPECT_FALSE(Shows(again, other, DealerShopItem::USE_BUTTON)) << other;
+    for (size_t other = 1; other < again->configs.size(); ++other) {
+        if (other != entry) {
+            EXPECT_FALSE(Shows(again, other, DealerShopItem::USE_BUTTON)) << other;
+        }
+    }
 }
 
 TEST_F(DealerDialog, TheDealerInUseBeforeOwningExistedIsOwned) {
