@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "profile/GameUtils.h"
 
-std::string HistoryText::Chips(int64_t chips) { return GameUtils::FormatMoneyDot(chips, ","); }
+std::string HistoryText::Chips(int64_t chips) { return GameUtils::FormatMoneyExact(chips); }
 
 std::string HistoryText::Net(int64_t chips) { return (chips > 0 ? "+" : "") + Chips(chips); }
 
