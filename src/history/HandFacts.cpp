@@ -43,7 +43,7 @@ void FindBestHand(const HandRecord& hand, int32_t human, HandFacts& facts) {
     if (hand.Folded(human) || seat.cards.size() != 2 || hand.board.size() < 3) return;
     std::vector<std::string> cards = seat.cards;
     cards.insert(cards.end(), hand.board.begin(), hand.board.end());
-    const auto strength = HandStrength::Of(cards);
+    const auto strength = ShownHandRank::Of(cards);
     if (!strength) return;
     facts.bestHandKey = strength->Key();
     facts.bestHandName = AsTitle(PokerStarsHandName::Of(*strength));

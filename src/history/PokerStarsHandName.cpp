@@ -13,7 +13,7 @@ std::string PokerStarsHandName::Rank(int32_t value, bool plural) {
     return name == "Six" ? "Sixes" : name + "s";
 }
 
-std::string PokerStarsHandName::Of(const HandStrength& strength) {
+std::string PokerStarsHandName::Of(const ShownHandRank& strength) {
     const auto& v = strength.values;
     switch (strength.category) {
         case HandEvaluator::HIGH_CARD:

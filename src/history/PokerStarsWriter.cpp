@@ -4,7 +4,7 @@
 #include <cstdio>
 #include "history/EasternTime.h"
 #include "history/ExportText.h"
-#include "history/HandStrength.h"
+#include "history/ShownHandRank.h"
 #include "history/PokerStarsHandName.h"
 
 namespace {
@@ -119,7 +119,7 @@ private:
     std::string ShownHand(int32_t seat) const {
         std::vector<std::string> cards = hand_.seats[size_t(seat)].cards;
         cards.insert(cards.end(), hand_.board.begin(), hand_.board.end());
-        const auto strength = HandStrength::Of(cards);
+        const auto strength = ShownHandRank::Of(cards);
         return strength ? PokerStarsHandName::Of(*strength) : std::string();
     }
 

@@ -1,4 +1,4 @@
-#include "history/HandStrength.h"
+#include "history/ShownHandRank.h"
 
 #include <algorithm>
 #include <set>
@@ -29,7 +29,7 @@ std::array<int32_t, 5> BySignificance(std::array<int32_t, 5> values, int categor
 
 }  // namespace
 
-std::optional<HandStrength> HandStrength::Of(const std::vector<std::string>& cards) {
+std::optional<ShownHandRank> ShownHandRank::Of(const std::vector<std::string>& cards) {
     if (cards.size() < size_t(HandEvaluator::MIN_CARDS) || cards.size() > size_t(HandEvaluator::MAX_CARDS)) {
         return std::nullopt;
     }
@@ -41,7 +41,7 @@ std::optional<HandStrength> HandStrength::Of(const std::vector<std::string>& car
     }
     if (std::set<std::string>(cards.begin(), cards.end()).size() != cards.size()) return std::nullopt;
     HandEvaluator::Best best;
-    HandStrength strength;
+    ShownHandRank strength;
     strength.category = HandEvaluator::Evaluate(parsed, best);
     std::array<int32_t, 5> values;
     for (size_t i = 0; i < values.size(); ++i) values[i] = parsed[best[i]].value;
@@ -49,7 +49,7 @@ std::optional<HandStrength> HandStrength::Of(const std::vector<std::string>& car
     return strength;
 }
 
-int64_t HandStrength::Key() const {
+int64_t ShownHandRank::Key() const {
     int64_t key = category;
     for (const int32_t value : values) key = key * 16 + value;
     return key;

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "history/HandStrength.h"
+#include "history/ShownHandRank.h"
 #include "history/PokerStarsHandName.h"
 
 namespace {
@@ -27,7 +27,7 @@ const Named NAMED[] = {
 
 TEST(HandNamesTest, MadeHandsAreNamedInTheRoomsWords) {
     for (const Named& named : NAMED) {
-        const auto strength = HandStrength::Of(named.cards);
+        const auto strength = ShownHandRank::Of(named.cards);
         ASSERT_TRUE(strength) << named.name;
         EXPECT_EQ(PokerStarsHandName::Of(*strength), named.name);
     }
@@ -43,7 +43,7 @@ TEST(HandNamesTest, KeysOrderHandsAsTheTableDoes) {
         {"Ah", "Ad", "As", "3c", "3d"},
     };
     for (size_t i = 1; i < ascending.size(); ++i) {
-        EXPECT_LT(HandStrength::Of(ascending[i - 1])->Key(), HandStrength::Of(ascending[i])->Key()) << i;
+        EXPECT_LT(ShownHandRank::Of(ascending[i - 1])->Key(), ShownHandRank::Of(ascending[i])->Key()) << i;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(HandNamesTest, CardsThatAreNoHandHaveNoStrength) {
              {"As", "Kd", "9h", "7c", "1d"},                    // not a card
              {"As", "Kd", "9h", "7c", "2d", "3d", "4d", "5d"},  // eight cards
          }) {
-        EXPECT_FALSE(HandStrength::Of(cards));
+        EXPECT_FALSE(ShownHandRank::Of(cards));
     }
 }
 
